@@ -1,0 +1,78 @@
+// The services the library calls on its host: stream files, the settings
+// store, the language table and the string and time utilities. Each call
+// goes to the host's registered service, or to the library's default.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace ooxml::host {
+
+int32_t kZanIsStreamFile(const char16_t* path);
+int32_t kZanOpenU8(const char* name, int32_t mode, void** handle, int32_t flags);
+int32_t kZanWrite(void* handle, const void* bytes, uint32_t length, uint32_t* written);
+int32_t kZanClose(void* handle);
+int32_t kZanSettingGetHandle(void* store, const char* name, uint64_t* handle, int32_t flags);
+int32_t kZanSettingGetInt(void* store, uint64_t handle, int32_t* value);
+
+struct LanguageInfo {
+  const char* languageCode = nullptr;  // "de", or a comma-separated list
+};
+int32_t ChrGetLanguageInfo(uint32_t languageId, LanguageInfo* info);
+
+FILE* fopenU8(const char* path, const char* mode);
+
+// UTF-16 to UTF-8. Well-formed surrogate pairs become one 4-byte character;
+// lone surrogates are replaced by U+FFFD.
+class Utf8Str {
+ public:
+  explicit Utf8Str(const char16_t* text);
+  const char* c_str() const { return text_.c_str(); }
+  const std::string& str() const { return text_; }
+ private:
+  std::string text_;
+};
+
+// Copies at most size-1 bytes of src and always terminates; never splits a
+// UTF-8 sequence. Returns dest.
+char* strcpy_r(char* dest, size_t size, const char* src);
+
+// A growable NUL-terminated buffer with printf-style appending.
+template <class C>
+class buff_of;
+
+template <>
+class buff_of<char> {
+ public:
+  buff_of() = default;
+  explicit buff_of(const char* text) : text_(text ? text : "") {}
+  const char* c_str() const { return text_.c_str(); }
+  operator const char*() const { return text_.c_str(); }
+  size_t length() const { return text_.size(); }
+  buff_of& addf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void resize(size_t n) { if (n < text_.size()) text_.resize(n); }
+  void remove_at(size_t position, size_t count) {
+    if (position < text_.size()) text_.erase(position, count);
+  }
+  std::string& str() { return text_; }
+ private:
+  std::string text_;
+};
+
+template <class C>
+class buff_of_f;
+
+template <>
+class buff_of_f<char> : public buff_of<char> {
+ public:
+  explicit buff_of_f(const char* format, ...) __attribute__((format(printf, 2, 3)));
+};
+
+// Style 0x1002: W3CDTF in UTC, "YYYY-MM-DDThh:mm:ssZ".
+constexpr uint32_t kTimeStyleW3cdtf = 0x1002;
+buff_of<char> conv_time2str(int64_t secondsSince1970, uint32_t style);
+
+}  // namespace ooxml::host
