@@ -1,0 +1,67 @@
+// The OPC package writer: parts with their content types, relationships,
+// and the ZIP container they are written into, over a file or a memory block.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace ooxml {
+
+struct Package;
+struct PartStream;
+
+inline constexpr uint32_t kPackageNone = 0xFFFFFFFFu;  // no ZIP entry / failed id
+
+// Error codes kept by the package; the first failure sticks.
+enum PackageError : uint32_t {
+  kPackageOk = 0,
+  kPackageIoError = 1,
+  kPackageNoSeek = 2,
+  kPackageBadMethod = 4,
+  kPackageDeflateError = 5,
+  kPackageNoSuchPart = 7,
+};
+
+// A fixed-capacity byte block the memory back-end writes into. After the
+// package is closed, data holds exactly the package and capacity its length.
+struct MemoryBuffer {
+  uint8_t* data = nullptr;
+  uint32_t capacity = 0;
+  uint32_t position = 0;
+  ~MemoryBuffer();
+};
+// Allocates the whole block at once; throws std::bad_alloc when it cannot.
+std::unique_ptr<MemoryBuffer> MakeMemoryBuffer(uint32_t capacity);
+
+// Back-ends. Each prepares the I/O head and opens the package over it;
+// null when the file cannot be opened or the package cannot be set up.
+Package* PackageOpenFile(const char* utf8Path);
+Package* PackageOpenMemory(MemoryBuffer* buffer);  // buffer outlives the package
+
+struct ContentTypeEntry;  // first member: const char* contentType
+struct ExtensionEntry;    // members: const char* extension; const char* contentType
+ContentTypeEntry* PackageRegisterContentType(Package* package, const char* contentType);
+ExtensionEntry* PackageRegisterExtension(Package* package, const char* extension);
+void PackageSetExtensionContentType(ExtensionEntry* extension, ContentTypeEntry* contentType);
+
+// Returns the part handle (the package's copy of the name without '/').
+const char* PackageCreatePart(Package* package, const char* partName, const char* contentType);
+
+PartStream* PackageOpenPartStream(Package* package, const char* partName, int forRelationships);
+uint32_t PartStreamWrite(PartStream* stream, const void* bytes, uint32_t length);
+uint32_t PartStreamClose(PartStream* stream);
+
+uint32_t PackageAddRelationship(Package* package, const char* source, const char* id,
+                                const char* target, const char* type);
+uint32_t PackageAddExternalRelationship(Package* package, const char* source, const char* id,
+                                        const char* targetUri);
+
+// Writes the content types, the relationship parts and the ZIP directory,
+// closes the I/O context and frees the package. Returns the error code: 0
+// only when every byte of the package reached its destination.
+uint32_t PackageClose(Package* package, int compactAlways);
+
+// The package's sticky error code so far.
+uint32_t PackageErrorCode(const Package* package);
+
+}  // namespace ooxml
