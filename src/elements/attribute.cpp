@@ -1,0 +1,98 @@
+#include "elements/attribute.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace ooxml {
+namespace {
+
+void SetProp(xmlNodePtr node, const char* name, const char* begin, std::size_t length) {
+  if (!node) return;
+  // xmlNewProp copies the value; libxml2 escapes it when saving.
+  char buffer[64];
+  if (length < sizeof buffer) {
+    std::copy(begin, begin + length, buffer);
+    buffer[length] = '\0';
+    xmlNewProp(node, reinterpret_cast<const xmlChar*>(name),
+               reinterpret_cast<const xmlChar*>(buffer));
+  } else {
+    std::string copy(begin, length);
+    xmlNewProp(node, reinterpret_cast<const xmlChar*>(name),
+               reinterpret_cast<const xmlChar*>(copy.c_str()));
+  }
+}
+
+void SetInt(xmlNodePtr node, const char* name, int64_t value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  SetProp(node, name, buffer, static_cast<std::size_t>(result.ptr - buffer));
+}
+
+}  // namespace
+
+void AddAttribute(xmlNodePtr node, const char* name, const char* value) {
+  if (!node || !value || !*value) return;
+  xmlNewProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, const std::string& value) {
+  if (!value.empty()) AddAttribute(node, name, value.c_str());
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, std::string_view value) {
+  if (!value.empty()) SetProp(node, name, value.data(), value.size());
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, int32_t value, int32_t unset) {
+  if (value != unset) SetInt(node, name, value);
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, Always value) { SetInt(node, name, value.value); }
+
+void AddAttribute(xmlNodePtr node, const char* name, OnOff value) {
+  if (value.value != kUnset) AddAttribute(node, name, value.value == 0 ? "false" : "true");
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, HexColor value) {
+  if (value.value == kUnsetColor) return;
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  char buffer[6];
+  uint32_t v = value.value & 0xFFFFFFu;
+  for (int i = 5; i >= 0; --i, v >>= 4) buffer[i] = kDigits[v & 0xF];
+  SetProp(node, name, buffer, 6);
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, HexByte value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const char buffer[2] = {kDigits[value.value >> 4], kDigits[value.value & 0xF]};
+  SetProp(node, name, buffer, 2);
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, ShortNumber value) {
+  std::string text = FormatShortNumber(value.value);
+  SetProp(node, name, text.data(), text.size());
+}
+
+std::string FormatInt(int64_t value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string FormatShortNumber(double value) {
+  // Two decimals as printf's "%.2f" would give, whatever the C locale, then
+  // trailing zeros and a dangling point removed ("12.50" -> "12.5", "3.00" -> "3").
+  if (!std::isfinite(value)) value = 0.0;
+  char buffer[512];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  if (result.ec != std::errc()) return "0";
+  std::string text(buffer, result.ptr);
+  if (text.find('.') != std::string::npos) {
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
+}
+
+}  // namespace ooxml

@@ -1,0 +1,47 @@
+// The one way attributes are written: each overload formats its kind of value
+// and adds the attribute only when the value is set.
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "elements/element.h"
+
+namespace ooxml {
+
+// Kinds of attribute value besides integers and strings.
+struct OnOff { int32_t value; };         // -1 unset; 1 "true", otherwise "false"
+struct HexColor { uint32_t value; };     // 0xFFFFFFFF unset; "%06X" of the low 24 bits
+struct HexByte { uint8_t value; };       // "%02X", always set
+struct ShortNumber { double value; };    // "%.2f" without trailing zeros or point
+struct Always { int32_t value; };        // decimal, no unset marker
+
+// Null or empty text: not set.
+void AddAttribute(xmlNodePtr node, const char* name, const char* value);
+void AddAttribute(xmlNodePtr node, const char* name, const std::string& value);
+void AddAttribute(xmlNodePtr node, const char* name, std::string_view value);
+// Decimal; not set when equal to `unset`.
+void AddAttribute(xmlNodePtr node, const char* name, int32_t value, int32_t unset = kUnset);
+void AddAttribute(xmlNodePtr node, const char* name, Always value);
+void AddAttribute(xmlNodePtr node, const char* name, OnOff value);
+void AddAttribute(xmlNodePtr node, const char* name, HexColor value);
+void AddAttribute(xmlNodePtr node, const char* name, HexByte value);
+void AddAttribute(xmlNodePtr node, const char* name, ShortNumber value);
+
+// Locale-independent number text.
+std::string FormatInt(int64_t value);
+std::string FormatShortNumber(double value);
+
+// The name at `index` of a value table, or null outside it.
+template <std::size_t N>
+constexpr const char* TableName(const std::array<const char*, N>& table, int64_t index) {
+  return index >= 0 && static_cast<uint64_t>(index) < N ? table[static_cast<std::size_t>(index)]
+                                                         : nullptr;
+}
+
+}  // namespace ooxml

@@ -1,0 +1,52 @@
+// The element base: every WordprocessingML, DrawingML and VML element of the
+// document tree derives from Element and writes its own libxml2 node.
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ooxml {
+
+class WordProcessingMLDocument;
+
+// Unset markers of value fields.
+inline constexpr int32_t kUnset = -1;
+inline constexpr uint32_t kUnsetColor = 0xFFFFFFFFu;
+inline constexpr int32_t kUnsetSigned = INT32_MIN;  // where negative values are legal
+
+class Element {
+ public:
+  explicit Element(const char* name) : name(name) {}
+  virtual ~Element() = default;
+  Element(const Element&) = default;
+  Element& operator=(const Element&) = default;
+
+  // Creates this element's node as the last child of `parent` and returns it;
+  // returns null and writes nothing when the element is not set.
+  virtual xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const;
+  virtual bool IsSet() const { return true; }
+
+  // Qualified XML name with its prefix ("w:p"); a string literal.
+  const char* name;
+
+ protected:
+  // Adds the attributes, then the children, in the element's fixed order.
+  virtual void WriteContent(WordProcessingMLDocument& /*document*/, xmlNodePtr /*node*/) const {}
+};
+
+using ElementList = std::vector<std::unique_ptr<Element>>;
+
+// Appends a child element node with no namespace object (every part's root
+// declares the prefixes). Returns null when libxml2 cannot create it.
+xmlNodePtr AddNode(xmlNodePtr parent, const char* name);
+// Appends character data; the serialiser escapes it.
+void AddText(xmlNodePtr node, std::string_view text);
+
+}  // namespace ooxml

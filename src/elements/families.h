@@ -1,0 +1,114 @@
+// Element families: classes that differ only in their XML name and their
+// unset rule share one of these bases, and each concrete class is a
+// one-line declaration on top of it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "elements/attribute.h"
+#include "elements/element.h"
+
+namespace ooxml {
+
+// "w:val" = "true"/"false"; -1 is unset.
+struct OnOffElement : Element {
+  using Element::Element;
+  int32_t value = kUnset;
+  bool IsSet() const override { return value != kUnset; }
+ protected:
+  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
+    AddAttribute(node, "w:val", OnOff{value});
+  }
+};
+
+// "w:val" in decimal whenever the element is set; by default set when not -1.
+struct IntegerElement : Element {
+  using Element::Element;
+  int32_t value = kUnset;
+  bool IsSet() const override { return value != kUnset; }
+ protected:
+  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
+    AddAttribute(node, "w:val", Always{value});
+  }
+};
+
+// "w:val" as six hexadecimal digits; red in bits 16 to 23.
+struct ColorElement : Element {
+  using Element::Element;
+  uint32_t value = kUnsetColor;
+  bool IsSet() const override { return value != kUnsetColor; }
+ protected:
+  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
+    AddAttribute(node, "w:val", HexColor{value});
+  }
+};
+
+// "w:val" from a fixed value table; -1, or an index without a name, is unset.
+template <const auto& Table>
+struct EnumElement : Element {
+  using Element::Element;
+  int32_t value = kUnset;
+  bool IsSet() const override { return TableName(Table, value) != nullptr; }
+ protected:
+  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
+    AddAttribute(node, "w:val", TableName(Table, value));
+  }
+};
+
+// One string attribute ("w:val" unless the class says otherwise); set when
+// the string is not empty.
+struct StringElement : Element {
+  explicit StringElement(const char* name, const char* attribute = "w:val")
+      : Element(name), attribute(attribute) {}
+  std::string value;
+  const char* attribute;
+  bool IsSet() const override { return !value.empty(); }
+ protected:
+  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
+    AddAttribute(node, attribute, value);
+  }
+};
+
+// The node alone; always set.
+struct NameOnlyElement : Element {
+  using Element::Element;
+};
+
+// The node, then each element of the list in order; set when not empty.
+template <class Item>
+struct ValueListElement : Element {
+  using Element::Element;
+  std::vector<Item> items;
+  bool IsSet() const override { return !items.empty(); }
+ protected:
+  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
+    for (const Item& item : items) item.Write(document, node);
+  }
+};
+
+// A content container: an ordered list of owned elements of any class.
+struct ContainerElement : Element {
+  using Element::Element;
+  ElementList children;
+
+  template <class T>
+  T* Append(std::unique_ptr<T> child) {
+    T* raw = child.get();
+    children.push_back(std::move(child));
+    return raw;
+  }
+  Element* Last() const { return children.empty() ? nullptr : children.back().get(); }
+
+ protected:
+  void WriteChildren(WordProcessingMLDocument& document, xmlNodePtr node) const {
+    for (const auto& child : children) child->Write(document, node);
+  }
+  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
+    WriteChildren(document, node);
+  }
+};
+
+}  // namespace ooxml

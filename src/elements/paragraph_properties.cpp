@@ -1,0 +1,7 @@
+#include "elements/paragraph_properties.h"
+
+namespace ooxml {
+
+void ParagraphProperties::WriteContent(WordProcessingMLDocument&, xmlNodePtr) const {}
+
+}  // namespace ooxml

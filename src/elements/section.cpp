@@ -1,0 +1,9 @@
+#include "elements/section.h"
+
+namespace ooxml {
+
+xmlNodePtr Section::WriteProperties(WordProcessingMLDocument&, xmlNodePtr parent) const {
+  return AddNode(parent, name);
+}
+
+}  // namespace ooxml

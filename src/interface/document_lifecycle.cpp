@@ -1,0 +1,112 @@
+// Opening and finishing a document: the choice between writing the package
+// straight into a file and building it in memory for the host's stream-file
+// service, and the delivery of the finished package.
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+#include <string>
+
+#include "host/host.h"
+#include "interface/library_state.h"
+#include "package/package.h"
+#include "parts/namespaces.h"
+
+namespace ooxml {
+namespace {
+
+constexpr size_t kDestinationNameSize = 1024;  // bytes, NUL included
+constexpr int32_t kDefaultMemoryUnits = 10;     // units of 2^20 bytes
+constexpr int32_t kMaxMemoryUnits = 2047;       // the largest that fits 31 bits
+
+bool HasStar(const char16_t* path) {
+  for (const char16_t* c = path; *c; ++c)
+    if (*c == u'*') return true;
+  return false;
+}
+
+const char16_t* LastStar(const char16_t* path) {
+  const char16_t* last = nullptr;
+  for (const char16_t* c = path; *c; ++c)
+    if (*c == u'*') last = c;
+  return last;
+}
+
+// Size of the memory block from the host setting; values that give no usable
+// block (below one unit, or beyond 31 bits) fall back to the default.
+uint32_t MemoryCapacity() {
+  int32_t units = kDefaultMemoryUnits;
+  uint64_t handle = 0;
+  host::kZanSettingGetHandle(nullptr, "Global.MaxOOXMLMemFileSizeGB", &handle, 0);
+  if (handle != 0) host::kZanSettingGetInt(nullptr, handle, &units);
+  if (units < 1 || units > kMaxMemoryUnits) units = kDefaultMemoryUnits;
+  return static_cast<uint32_t>(units) << 20;
+}
+
+void RegisterDefault(Package* package, const char* extension, const char* contentType) {
+  ContentTypeEntry* type = PackageRegisterContentType(package, contentType);
+  ExtensionEntry* entry = PackageRegisterExtension(package, extension);
+  if (type && entry) PackageSetExtensionContentType(entry, type);
+}
+
+bool OpenPackage(WordProcessingMLDocument& document, const char16_t* path) {
+  const bool fileMode = !HasStar(path) && host::kZanIsStreamFile(path) != 0;
+  if (fileMode) {
+    document.package = PackageOpenFile(host::Utf8Str(path).c_str());
+  } else {
+    const char16_t* nameStart = path;
+    if (host::kZanIsStreamFile(path) != 0) {
+      if (const char16_t* star = LastStar(path)) nameStart = star;
+    }
+    host::Utf8Str name(nameStart);
+    // A name that does not fit is refused rather than cut to another name.
+    if (name.str().size() >= kDestinationNameSize) return false;
+    document.memoryBuffer = MakeMemoryBuffer(MemoryCapacity());
+    document.package = PackageOpenMemory(document.memoryBuffer.get());
+    if (document.package) document.destinationName = name.str();
+  }
+  if (!document.package) return false;
+  RegisterDefault(document.package, "xml", uri::kTypeXml);
+  RegisterDefault(document.package, "rels", uri::kTypeRelationships);
+  return true;
+}
+
+// Hands the finished block to the host's stream-file service; false unless
+// every byte was taken.
+bool Deliver(const std::string& name, const MemoryBuffer& buffer) {
+  void* handle = nullptr;
+  if (host::kZanOpenU8(name.c_str(), 5, &handle, 0) != 0) return false;
+  uint32_t written = 0;
+  const int32_t writeResult = host::kZanWrite(handle, buffer.data, buffer.capacity, &written);
+  const int32_t closeResult = host::kZanClose(handle);
+  return writeResult == 0 && written == buffer.capacity && closeResult == 0;
+}
+
+}  // namespace
+}  // namespace ooxml
+
+using namespace ooxml;
+
+extern "C" OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path) {
+  return Guarded([&] {
+    DestroyDocument();
+    CurrentDocumentSlot() = std::make_unique<WordProcessingMLDocument>();
+    Stack().clear();
+    if (!path || !*path) return false;
+    return OpenPackage(*CurrentDocumentSlot(), path);
+  });
+}
+
+extern "C" OOXMLWRITER_API bool GenerateOOXMLDocument() {
+  return Guarded([&] {
+    WordProcessingMLDocument& document = Document();
+    if (!document.package) throw std::logic_error("no package");
+    document.Save(document, document.package, nullptr);
+    Package* package = std::exchange(document.package, nullptr);
+    // Any byte that did not reach the destination makes the package unusable:
+    // it is reported, and a memory block is then not delivered at all.
+    bool result = PackageClose(package, 1) == kPackageOk;
+    if (result && document.memoryBuffer) result = Deliver(document.destinationName, *document.memoryBuffer);
+    DestroyDocument();
+    return result;
+  });
+}

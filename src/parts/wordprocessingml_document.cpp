@@ -1,0 +1,64 @@
+#include "parts/wordprocessingml_document.h"
+
+#include "elements/attribute.h"
+#include "package/package.h"
+#include "parts/namespaces.h"
+
+namespace ooxml {
+
+WordProcessingMLDocument::WordProcessingMLDocument()
+    : WordProcessingMLPart(uri::kTypeDocument, uri::kRelOfficeDocument, "/word/document.xml",
+                           "rId1") {}
+
+WordProcessingMLDocument::~WordProcessingMLDocument() {
+  // A document destroyed before it was generated leaves its package as it
+  // stands (images already written); the package is closed either way.
+  if (package) PackageClose(package, 0);
+}
+
+XmlDoc WordProcessingMLDocument::BuildXml(WordProcessingMLDocument& document, Package* package,
+                                          const char* partHandle) {
+  xmlNodePtr root = nullptr;
+  XmlDoc doc = NewPartDocument("w:document", &root);
+  footnotes.PrepareNumbering();
+  body.Write(document, root);
+
+  coreProperties.Save(document, package, nullptr);
+  extendedProperties.Save(document, package, nullptr);
+  numbering.Save(document, package, partHandle);
+  fontTable.Save(document, package, partHandle);
+  for (const auto& [id, target] : hyperlinks)
+    PackageAddExternalRelationship(package, partHandle, id.c_str(), target.c_str());
+  for (const auto& [id, imagePart] : images)
+    PackageAddRelationship(package, partHandle, id.c_str(), imagePart, uri::kRelImage);
+  for (auto& header : headers) header.Save(document, package, partHandle);
+  for (auto& footer : footers) footer.Save(document, package, partHandle);
+  styles.Save(document, package, partHandle);
+  settings.Save(document, package, partHandle);
+  footnotes.Save(document, package, partHandle);
+  return doc;
+}
+
+std::string WordProcessingMLDocument::RegisterHyperlink(const std::string& target) {
+  std::string id = "dhId" + FormatInt(static_cast<int64_t>(hyperlinks.size()) + 1);
+  hyperlinks.emplace(id, target);
+  return id;
+}
+
+std::pair<std::string, int> WordProcessingMLDocument::AddImagePart(const uint8_t* bytes,
+                                                                  uint32_t length, int32_t format) {
+  const int number = static_cast<int>(images.size()) + 1;
+  // Host image format codes: 10 is BMP, 18 is PNG, anything else is stored as JPEG.
+  const char* extension = format == 10 ? "bmp" : format == 18 ? "png" : "jpg";
+  const std::string partName = "/word/media/image" + FormatInt(number) + "." + extension;
+  const std::string contentType = std::string("image/") + extension;
+  const char* handle = PackageCreatePart(package, partName.c_str(), contentType.c_str());
+  PartStream* stream = PackageOpenPartStream(package, handle, 0);
+  if (bytes && length) PartStreamWrite(stream, bytes, length);
+  PartStreamClose(stream);
+  std::string id = "prId" + FormatInt(number);
+  images.emplace(id, handle);
+  return {id, number};
+}
+
+}  // namespace ooxml

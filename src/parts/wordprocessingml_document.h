@@ -1,0 +1,62 @@
+// The main document part and the builder's central object: it owns every
+// other part object, the body, the headers and footers and the registries of
+// hyperlinks and images. Saving it writes the whole package.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "elements/body.h"
+#include "parts/wordprocessingml_doc_props.h"
+#include "parts/wordprocessingml_ext_props.h"
+#include "parts/wordprocessingml_fonts.h"
+#include "parts/wordprocessingml_footnotes.h"
+#include "parts/wordprocessingml_header_footer.h"
+#include "parts/wordprocessingml_numbering.h"
+#include "parts/wordprocessingml_part.h"
+#include "parts/wordprocessingml_settings.h"
+#include "parts/wordprocessingml_styles.h"
+
+namespace ooxml {
+
+struct MemoryBuffer;
+
+class WordProcessingMLDocument final : public WordProcessingMLPart {
+ public:
+  WordProcessingMLDocument();
+  ~WordProcessingMLDocument() override;
+
+  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
+                  const char* partHandle) override;
+
+  Section* LastSection() { return body.LastSection(); }
+  // A hyperlink of the main body: "dhId1", "dhId2", ...
+  std::string RegisterHyperlink(const std::string& target);
+  // Writes an image part at once; returns its relationship id and number.
+  std::pair<std::string, int> AddImagePart(const uint8_t* bytes, uint32_t length, int32_t format);
+
+  WordProcessingMLDocProps coreProperties;
+  WordProcessingMLExtProps extendedProperties;
+  WordProcessingMLNumbering numbering;
+  WordProcessingMLFonts fontTable;
+  WordProcessingMLSettings settings;
+  WordProcessingMLStyles styles;
+  WordProcessingMLFootnotes footnotes;
+  Body body;
+  // By value in creation order; deques keep the addresses the stack holds.
+  std::deque<WordProcessingMLFooter> footers;
+  std::deque<WordProcessingMLHeader> headers;
+  std::map<std::string, std::string> hyperlinks;
+  std::map<std::string, const char*> images;  // id -> image part handle
+
+  // Output (set by the document lifecycle).
+  Package* package = nullptr;                 // owning; closed on destruction
+  std::string destinationName;                // memory mode only: the host stream name
+  std::unique_ptr<MemoryBuffer> memoryBuffer;  // memory mode only
+};
+
+}  // namespace ooxml

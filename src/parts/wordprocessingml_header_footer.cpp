@@ -1,0 +1,35 @@
+#include "parts/wordprocessingml_header_footer.h"
+
+#include "elements/attribute.h"
+#include "package/package.h"
+#include "parts/namespaces.h"
+
+namespace ooxml {
+
+XmlDoc WordProcessingMLHeaderFooter::BuildXml(WordProcessingMLDocument& document, Package* package,
+                                              const char* partHandle) {
+  for (const auto& [id, target] : hyperlinks)
+    PackageAddExternalRelationship(package, partHandle, id.c_str(), target.c_str());
+  xmlNodePtr root = nullptr;
+  XmlDoc doc = NewPartDocument(rootName_, &root);
+  for (const auto& element : content) element->Write(document, root);
+  return doc;
+}
+
+std::string WordProcessingMLHeaderFooter::RegisterHyperlink(const std::string& target) {
+  std::string id = hyperlinkPrefix_ + FormatInt(static_cast<int64_t>(hyperlinks.size()) + 1);
+  hyperlinks.emplace(id, target);
+  return id;
+}
+
+WordProcessingMLHeader::WordProcessingMLHeader(int number)
+    : WordProcessingMLHeaderFooter(uri::kTypeHeader, uri::kRelHeader,
+                                   "/word/headerhId" + FormatInt(number) + ".xml",
+                                   "hId" + FormatInt(number), "w:hdr", "hhId") {}
+
+WordProcessingMLFooter::WordProcessingMLFooter(int number)
+    : WordProcessingMLHeaderFooter(uri::kTypeFooter, uri::kRelFooter,
+                                   "/word/footerfId" + FormatInt(number) + ".xml",
+                                   "fId" + FormatInt(number), "w:ftr", "fhId") {}
+
+}  // namespace ooxml

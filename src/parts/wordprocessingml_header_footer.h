@@ -1,0 +1,50 @@
+// Header and footer parts: each is a package part of its own, related from the
+// main document and referred to by the section that was current when it was
+// opened. While open it is a content container on the insertion stack.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "elements/element.h"
+#include "parts/wordprocessingml_part.h"
+
+namespace ooxml {
+
+class Paragraph;
+
+class WordProcessingMLHeaderFooter : public WordProcessingMLPart {
+ public:
+  WordProcessingMLHeaderFooter(const char* contentType, const char* relationshipType,
+                               std::string partName, std::string relationshipId,
+                               const char* rootName, const char* hyperlinkPrefix)
+      : WordProcessingMLPart(contentType, relationshipType, std::move(partName),
+                             std::move(relationshipId)),
+        rootName_(rootName),
+        hyperlinkPrefix_(hyperlinkPrefix) {}
+
+  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
+                  const char* partHandle) override;
+  // A hyperlink shown in this part: "hhId1", "fhId2", ...
+  std::string RegisterHyperlink(const std::string& target);
+
+  ElementList content;
+  Paragraph* lastParagraph = nullptr;  // not owned
+  std::map<std::string, std::string> hyperlinks;
+
+ private:
+  const char* rootName_;
+  const char* hyperlinkPrefix_;
+};
+
+class WordProcessingMLHeader final : public WordProcessingMLHeaderFooter {
+ public:
+  explicit WordProcessingMLHeader(int number);
+};
+
+class WordProcessingMLFooter final : public WordProcessingMLHeaderFooter {
+ public:
+  explicit WordProcessingMLFooter(int number);
+};
+
+}  // namespace ooxml

@@ -1,0 +1,51 @@
+// The part base: where a part goes in the package and the one way every XML
+// part is saved (build a libxml2 tree, declare the namespaces on its root,
+// serialise it into the part's stream, register the relationship to it).
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "elements/element.h"
+
+namespace ooxml {
+
+struct Package;
+
+struct XmlDocFree {
+  void operator()(xmlDocPtr doc) const { xmlFreeDoc(doc); }
+};
+using XmlDoc = std::unique_ptr<xmlDoc, XmlDocFree>;
+
+class WordProcessingMLPart : public Element {
+ public:
+  WordProcessingMLPart(const char* contentType, const char* relationshipType, std::string partName,
+                       std::string relationshipId)
+      : Element(nullptr),
+        contentType(contentType),
+        relationshipType(relationshipType),
+        partName(std::move(partName)),
+        relationshipId(std::move(relationshipId)) {}
+
+  // Builds the part's whole XML tree; `partHandle` is this part's handle in
+  // the package, the source of the relationships the part registers itself.
+  virtual XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
+                          const char* partHandle) = 0;
+  // `parentPart` null: a relationship of the package itself.
+  uint32_t Save(WordProcessingMLDocument& document, Package* package, const char* parentPart);
+  virtual uint32_t RegisterRelationship(WordProcessingMLDocument& document, Package* package,
+                                        const char* parentPart, const char* partHandle);
+
+  const char* contentType;
+  const char* relationshipType;
+  std::string partName;
+  std::string relationshipId;
+};
+
+// A new libxml2 document whose root element is `rootName`.
+XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root);
+
+}  // namespace ooxml
