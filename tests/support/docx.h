@@ -1,0 +1,79 @@
+// Test support: reading a written package back (an independent ZIP reader
+// that checks every CRC) and querying its XML parts with XPath.
+#pragma once
+
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ooxml_test {
+
+// Where kept packages go; the conformance checker reads them all at the end.
+std::string OutputPath(const std::string& fileName);
+// A fresh temporary folder for packages that are not kept.
+std::string TempPath(const std::string& fileName);
+std::string ReadFile(const std::string& path);
+std::u16string U16(const std::string& utf8);
+
+// The entries of a ZIP file, in central-directory order. Throws
+// std::runtime_error on any inconsistency (bad CRC, size, header mismatch).
+struct ZipEntry {
+  std::string name;
+  std::string data;
+};
+std::vector<ZipEntry> ReadZipEntries(const std::string& bytes);
+
+class XmlPart {
+ public:
+  explicit XmlPart(const std::string& text);  // throws when not well-formed
+  ~XmlPart();
+  XmlPart(XmlPart&&) noexcept;
+  XmlPart(const XmlPart&) = delete;
+  XmlPart& operator=(const XmlPart&) = delete;
+
+  // Prefixes w, r, wp, a, pic, v, o, w10, m, cp, dc, dcterms, ct (content
+  // types), rel (package relationships), ep (extended properties) are bound.
+  int Count(const std::string& xpath) const;
+  // The XPath string value ("string(...)"), e.g. Value("//w:pgSz/@w:w").
+  std::string Value(const std::string& xpath) const;
+  // Every matching node as one line: name{attr=value,...}/(child,child) with
+  // text content as "text"; e.g. "w:ind{w:left=720,w:hanging=360}".
+  std::vector<std::string> Flat(const std::string& xpath) const;
+  std::string FlatOne(const std::string& xpath) const;  // the first, or ""
+
+  xmlDocPtr doc() const { return doc_; }
+
+ private:
+  xmlDocPtr doc_ = nullptr;
+};
+// One line for a node and its subtree, as Flat writes it.
+std::string FlatNode(xmlNodePtr node);
+
+class Docx {
+ public:
+  static Docx Read(const std::string& path);
+  static Docx FromBytes(const std::string& bytes);
+
+  bool Has(const std::string& name) const;
+  const std::string& Raw(const std::string& name) const;  // throws when missing
+  XmlPart Xml(const std::string& name) const;
+  std::vector<std::string> Names() const;  // in ZIP order
+
+ private:
+  std::vector<ZipEntry> entries_;
+};
+
+// Runs `calls` between CreateOOXMLDocument(OutputPath(name)) and
+// GenerateOOXMLDocument (both must succeed) and reads the package back.
+Docx WriteDocument(const std::string& name, const std::function<void()>& calls);
+
+// True when `call` throws ZANERR_FAILED.
+bool ThrowsZanErr(const std::function<void()>& call);
+
+}  // namespace ooxml_test
