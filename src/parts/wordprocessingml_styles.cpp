@@ -11,4 +11,8 @@ XmlDoc WordProcessingMLStyles::BuildXml(WordProcessingMLDocument&, Package*, con
   return NewPartDocument("w:styles", nullptr);
 }
 
+bool WordProcessingMLStyles::KeepsRunFonts(int32_t) const { return false; }
+
+std::string WordProcessingMLStyles::CharacterStyleReference(int32_t) const { return {}; }
+
 }  // namespace ooxml
