@@ -1,4 +1,4 @@
-// "w:shd": the shading of a run, a paragraph or a table cell.
+// "w:shd": the background of a run, a paragraph or a table cell.
 #pragma once
 
 #include <array>
@@ -11,11 +11,12 @@ inline constexpr std::array<const char*, 2> kShadingPatterns{"clear", "solid"};
 
 struct CellShading final : Element {
   CellShading() : Element("w:shd") {}
+  static constexpr int32_t kClear = 0;
   static constexpr int32_t kSolid = 1;
 
-  uint32_t color = kUnsetColor;
-  uint32_t fill = kUnsetColor;
-  int32_t pattern = kUnset;  // index into kShadingPatterns
+  uint32_t color = kUnsetColor;  // pattern colour, red in bits 16 to 23
+  uint32_t fill = kUnsetColor;   // background colour
+  int32_t pattern = kUnset;      // index into kShadingPatterns
 
   bool IsSet() const override {
     return color != kUnsetColor || fill != kUnsetColor || pattern != kUnset;
