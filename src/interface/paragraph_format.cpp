@@ -43,9 +43,9 @@ constexpr uint32_t kRuleAtLeast = 3;
 constexpr uint32_t kRuleExact = 4;
 constexpr uint32_t kRuleProportional = 5;
 // The host's border styles that draw a line: single, double, dashed, dotted.
-constexpr uint32_t kFirstDrawnBorder = 3;
-constexpr uint32_t kDoubleBorder = 4;
-constexpr uint32_t kLastDrawnBorder = 6;
+constexpr int32_t kFirstDrawnBorder = 3;
+constexpr int32_t kDoubleBorder = 4;
+constexpr int32_t kLastDrawnBorder = 6;
 // A tab stop after a list number lies at least a tenth of an inch in.
 constexpr int32_t kMinimumNumberTab = 144;
 constexpr uint32_t kFirstNoLeader = 5;
@@ -60,8 +60,7 @@ int32_t Saturate(int64_t value) {
 // A fixed array of host text: up to its NUL, or all of it when there is none.
 template <std::size_t N>
 std::string FixedHostText(const char16_t (&units)[N]) {
-  const std::u16string text(units, std::find(units, units + N, u'\0'));
-  return CleanHostText(text.c_str());
+  return CleanHostText(units, N);
 }
 
 Tab MakeTab(int32_t position, int32_t kind) {
@@ -153,9 +152,9 @@ void TranslateTabStops(const _PARAGRAPHFORMAT& format, Tabs& tabs) {
   }
 }
 
-void TranslateEdge(uint32_t style, int32_t width, uint32_t color, int32_t space, Border& edge) {
+void TranslateEdge(int32_t style, int32_t width, uint32_t color, int32_t space, Border& edge) {
   if (style < kFirstDrawnBorder || style > kLastDrawnBorder) return;
-  edge.style = static_cast<int32_t>(style);
+  edge.style = style;
   edge.color = ElementColor(color);
   // Twips to eighths of a point; a double line is two lines of half the width.
   const int64_t lineWidth = style == kDoubleBorder ? width / 2 : width;
@@ -180,8 +179,8 @@ void TranslateBorders(const _PARABORDER& borders, ParagraphProperties& propertie
   if (borders.frameWidth != 0) frame.width = borders.frameWidth;
   if (borders.frameX != 0) frame.x = borders.frameX;
   if (borders.frameY != 0) frame.y = borders.frameY;
-  frame.hAnchor = static_cast<int32_t>(borders.frameHAnchor);
-  frame.vAnchor = static_cast<int32_t>(borders.frameVAnchor);
+  frame.hAnchor = borders.frameHAnchor;
+  frame.vAnchor = borders.frameVAnchor;
   if (borders.frameHSpace >= 0) frame.hSpace = borders.frameHSpace;
   if (borders.frameVSpace >= 0) frame.vSpace = borders.frameVSpace;
 }
