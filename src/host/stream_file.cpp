@@ -1,37 +1,22 @@
 // The default stream-file service: stream files are plain files.
 //
-// A destination counts as a stream file (file mode) when it can be a file:
-// it is not empty, holds no '*' (a '*' names a host stream, never a file),
-// does not end in '/', is not an existing directory, and its folder (the
-// text before the last '/', or the working directory) exists and is
-// writable. Opening a name creates or empties the file of that path; the
-// handle is its stdio stream.
-#include <sys/stat.h>
-#include <unistd.h>
-
+// Every non-empty path without a '*' counts as a stream file, so the library
+// writes it directly (file mode) and a path that cannot be created (a missing
+// folder, a directory, no permission) fails at once when the document is
+// created. A '*' names a host stream, never a file: such a name is built in
+// memory and then handed whole to OpenU8. Opening a name creates or empties
+// the file of that path; the handle is its stdio stream.
 #include <string>
 
 #include "host/defaults.h"
 #include "host/host.h"
 
 namespace ooxml::host::defaults {
-namespace {
-
-bool IsDirectory(const char* path) {
-  struct stat status {};
-  return ::stat(path, &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-}  // namespace
-
 int32_t IsStreamFile(const char16_t* path) {
-  const Utf8Str name(path);
-  const std::string& text = name.str();
-  if (text.empty() || text.back() == '/' || text.find('*') != std::string::npos) return 0;
-  if (IsDirectory(text.c_str())) return 0;
-  const size_t slash = text.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
-  return IsDirectory(folder.c_str()) && ::access(folder.c_str(), W_OK) == 0 ? 1 : 0;
+  if (path == nullptr || *path == u'\0') return 0;
+  for (const char16_t* c = path; *c; ++c)
+    if (*c == u'*') return 0;
+  return 1;
 }
 
 int32_t OpenU8(const char* name, int32_t mode, void** handle, int32_t /*flags*/) {

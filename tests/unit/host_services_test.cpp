@@ -35,16 +35,17 @@ class HostServicesTest : public testing::Test {
 
 // ---- stream files -------------------------------------------------------
 
-TEST_F(HostServicesTest, DefaultStreamFileRuleAcceptsPathsWhoseFolderExists) {
+TEST_F(HostServicesTest, DefaultStreamFileRuleTakesEveryPlainPath) {
   const std::string folder = ooxml_test::ScratchFolder();
+  // A plain path is always a file, so one that cannot be created fails when
+  // the document is created instead of at the end.
   const std::pair<std::string, int32_t> cases[] = {
       {folder + "/out.docx", 1},
-      {folder + "/../" + folder.substr(folder.rfind('/') + 1) + "/out.docx", 1},
-      {"relative.docx", 1},  // the working directory exists
-      {folder + "/missing/out.docx", 0},
-      {folder, 0},           // a directory is not a file
-      {folder + "/", 0},
+      {"relative.docx", 1},
+      {folder + "/missing/out.docx", 1},
+      {folder, 1},
       {folder + "/*out.docx", 0},  // '*' names a host stream
+      {"*", 0},
       {"", 0},
   };
   for (const auto& [path, expected] : cases) {
