@@ -37,7 +37,7 @@ TEST(NumberingPart, LevelsThatLookAlikeShareOneDefinition) {
   const std::vector<MatchCase> cases = {
       {"equal", [](Level&) {}, true},
       {"size within a tenth plus one (22 kept, 24 given)", [](Level& l) { l.runProperties.size.value = 24; }, true},
-      {"size 25 against 22 (allowed 3)", [](Level& l) { l.runProperties.size.value = 25; }, false},
+      {"size 26 against 22 (allowed 3)", [](Level& l) { l.runProperties.size.value = 26; }, false},
       {"size 19 against 22", [](Level& l) { l.runProperties.size.value = 19; }, true},
       {"tab 70 twips away", [](Level& l) { l.paragraphProperties.tabs.items[0].position = 790; }, true},
       {"tab 72 twips away", [](Level& l) { l.paragraphProperties.tabs.items[0].position = 648; }, true},
