@@ -9,18 +9,14 @@
 #include <vector>
 
 #include "docx.h"
+#include "paragraph_support.h"
 #include "text_support.h"
 
 using namespace ooxml_test;
 
 namespace {
 
-// A record with nothing given: no break before the paragraph either.
-_PARAGRAPHFORMAT Format() {
-  _PARAGRAPHFORMAT format{};
-  format.breakKind = 2;
-  return format;
-}
+using paragraph_test::Format;
 
 struct Case {
   const char* what;
@@ -121,7 +117,8 @@ TEST(ParagraphFormat, RecordFieldsBecomeParagraphProperties) {
        Properties("w:spacing{w:line=240,w:lineRule=exact},w:ind{w:left=720}")},
       {"drop cap lines scale a fixed rule only", [](auto& f) {
          f.mask = 0x240; f.lineSpacingRule = 5; f.lineSpacingPercent = 200; f.dropCap = 1; f.dropCapLines = 2; },
-       "w:pPr/(w:framePr{w:dropCap=drop,w:hAnchor=text,w:vAnchor=text,w:lines=2}," + kBaseline + ")"},
+       "w:pPr/(w:framePr{w:dropCap=drop,w:hAnchor=text,w:vAnchor=text,w:hSpace=0,w:lines=2}," + kBaseline +
+           ")"},
       {"numbered list with a number tab", [](auto& f) {
          f.mask = 0x80; f.numberingType = 2; f.numberingTab = 100; f.numberSuffix[0] = u'.'; f.bullet = &bullet; },
        Properties("w:numPr/(w:ilvl{w:val=0},w:numId{w:val=1}),"
@@ -140,6 +137,7 @@ TEST(ParagraphFormat, RecordFieldsBecomeParagraphProperties) {
       AddParagraph(&format);
       ExitParagraph();
     }
+    SetEndSection();
   });
   const XmlPart document = docx.Xml("word/document.xml");
   ASSERT_EQ(document.Count("//w:body/w:p"), static_cast<int>(cases.size()));
