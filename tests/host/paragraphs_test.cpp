@@ -23,23 +23,23 @@ _CHARFORMAT Bold() {
 
 TEST(Paragraphs, EmptyParagraphIsWrittenBare) {
   const Docx docx = WriteDocument("paragraphs_empty.docx", [] {
-    Section();
-    Paragraph([] {});
+    OpenSection();
+    InParagraph([] {});
   });
   EXPECT_EQ(docx.Xml("word/document.xml").Flat("//w:body/w:p"), std::vector<std::string>{"w:p"});
 }
 
 TEST(Paragraphs, ParagraphWithoutContainerKeepsTheStackBalanced) {
   const Docx docx = WriteDocument("paragraphs_no_container.docx", [] {
-    Section();
+    OpenSection();
     AddParagraph(nullptr);
-    Run(u"outer ", CharFormat());
+    AddRun(u"outer ", CharFormat());
     // A paragraph is no container: the inner one and its run are dropped,
     // and its ExitParagraph closes only it.
-    Paragraph([] { Run(u"inner", CharFormat()); });
-    Run(u"again", CharFormat());
+    InParagraph([] { AddRun(u"inner", CharFormat()); });
+    AddRun(u"again", CharFormat());
     ExitParagraph();
-    Paragraph([] { Run(u"next", CharFormat()); });
+    InParagraph([] { AddRun(u"next", CharFormat()); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
   ASSERT_EQ(document.Count("//w:body/w:p"), 2);
@@ -50,10 +50,10 @@ TEST(Paragraphs, ParagraphWithoutContainerKeepsTheStackBalanced) {
 
 TEST(Paragraphs, ExitWithoutParagraphLeavesTheSection) {
   const Docx docx = WriteDocument("paragraphs_extra_exit.docx", [] {
-    Section();
+    OpenSection();
     ExitParagraph();
     ExitParagraph();
-    Paragraph([] { Run(u"still in the section", CharFormat()); });
+    InParagraph([] { AddRun(u"still in the section", CharFormat()); });
   });
   EXPECT_EQ(docx.Xml("word/document.xml").Count("//w:body/w:p/w:r"), 1);
 }
@@ -61,18 +61,18 @@ TEST(Paragraphs, ExitWithoutParagraphLeavesTheSection) {
 TEST(Paragraphs, NoDocumentNoCall) {
   // Without an open document every call fails the same way.
   EXPECT_TRUE(ThrowsZanErr([] { AddParagraph(nullptr); }));
-  EXPECT_TRUE(ThrowsZanErr([] { Run(u"x", CharFormat()); }));
+  EXPECT_TRUE(ThrowsZanErr([] { AddRun(u"x", CharFormat()); }));
 }
 
 TEST(Paragraphs, NewLineAddsOneBreakToTheLastRun) {
   const Docx docx = WriteDocument("paragraphs_new_line.docx", [] {
-    Section();
-    Paragraph([] {
+    OpenSection();
+    InParagraph([] {
       SetNewLine();  // no run yet: nothing
-      Run(u"first", CharFormat());
+      AddRun(u"first", CharFormat());
       SetNewLine();
       SetNewLine();
-      Run(u"second", CharFormat());
+      AddRun(u"second", CharFormat());
       SetNewLine();
     });
     SetNewLine();  // no paragraph: nothing
@@ -83,14 +83,14 @@ TEST(Paragraphs, NewLineAddsOneBreakToTheLastRun) {
 
 TEST(Paragraphs, NewLineAfterABreakFlagAddsNone) {
   const Docx docx = WriteDocument("paragraphs_new_line_after_flag.docx", [] {
-    Section();
-    Paragraph([] {
+    OpenSection();
+    InParagraph([] {
       _CHARFORMAT format = CharFormat();
       format.lineFlags = 0x1;
       format.wordFlags = 0x2;
-      Run(u"end", format);
+      AddRun(u"end", format);
       SetNewLine();
-      Run(u"\t", CharFormat());  // content is empty: the break goes after the tab
+      AddRun(u"\t", CharFormat());  // content is empty: the break goes after the tab
       SetNewLine();
     });
   });
@@ -100,10 +100,10 @@ TEST(Paragraphs, NewLineAfterABreakFlagAddsNone) {
 
 TEST(Paragraphs, EmptyRunFormatsTheParagraphMark) {
   const Docx docx = WriteDocument("paragraphs_mark.docx", [] {
-    Section();
-    Paragraph([] {
-      Run(u"", Bold());
-      Run(u"text", CharFormat());
+    OpenSection();
+    InParagraph([] {
+      AddRun(u"", Bold());
+      AddRun(u"text", CharFormat());
     });
   });
   const XmlPart document = docx.Xml("word/document.xml");
@@ -113,12 +113,12 @@ TEST(Paragraphs, EmptyRunFormatsTheParagraphMark) {
 
 TEST(Paragraphs, RightToLeftRunMakesTheParagraphBidirectional) {
   const Docx docx = WriteDocument("paragraphs_bidi.docx", [] {
-    Section();
+    OpenSection();
     _CHARFORMAT rtl = CharFormat();
     rtl.mask = 0x400;
     rtl.direction = 2;
-    Paragraph([&] { Run(u"\u05E9\u05DC\u05D5\u05DD", rtl); });
-    Paragraph([] { Run(u"ltr", CharFormat()); });
+    InParagraph([&] { AddRun(u"\u05E9\u05DC\u05D5\u05DD", rtl); });
+    InParagraph([] { AddRun(u"ltr", CharFormat()); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
   EXPECT_EQ(document.FlatOne("//w:body/w:p[1]/w:pPr/w:bidi"), "w:bidi{w:val=true}");
@@ -129,18 +129,18 @@ TEST(Paragraphs, StyleWithoutRunFontsTakesTheMainFont) {
   // Paragraph style 3 is not registered: its runs and mark lose the main
   // font (and with it the complex-script properties).
   const Docx docx = WriteDocument("paragraphs_style_fonts.docx", [] {
-    Section();
+    OpenSection();
     _PARAGRAPHFORMAT styled{};
     styled.styleId = 3;
     _CHARFORMAT rtlBold = CharFormat(u"Arial");
     rtlBold.mask = 0x2 | 0x400;
     rtlBold.fontStyle = 1;
     rtlBold.direction = 2;
-    Paragraph([&] {
-      Run(u"styled", rtlBold);
-      Run(u"only a font", CharFormat(u"Arial"));
+    InParagraph([&] {
+      AddRun(u"styled", rtlBold);
+      AddRun(u"only a font", CharFormat(u"Arial"));
     }, &styled);
-    Paragraph([&] { Run(u"own font", CharFormat(u"Arial")); });
+    InParagraph([&] { AddRun(u"own font", CharFormat(u"Arial")); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
   EXPECT_EQ(document.Flat("//w:body/w:p[1]/w:r"),
@@ -163,17 +163,17 @@ _PARAGRAPHFORMAT DropCapFormat() {
 TEST(Paragraphs, DropCapLetterSplitsTheParagraph) {
   _PARAGRAPHFORMAT format = DropCapFormat();
   const Docx docx = WriteDocument("paragraphs_drop_cap.docx", [&] {
-    Section();
+    OpenSection();
     AddParagraph(&format);
     _CHARFORMAT sized = CharFormat();
     sized.mask = 0x1;
     sized.fontSize = 1200;
-    Run(u"", sized);  // an empty run before the letter is dropped
+    AddRun(u"", sized);  // an empty run before the letter is dropped
     AddTextRun(u"D", &sized, &format, -1, _LS_OBJID{}, false);
     AddTextRun(u"rop", &sized, &format, -1, _LS_OBJID{}, false);
     AddTextRun(u"ped", &sized, &format, -1, _LS_OBJID{}, false);
     ExitParagraph();
-    Paragraph([] { Run(u"after", CharFormat()); });
+    InParagraph([] { AddRun(u"after", CharFormat()); });
   });
   // The host's record now describes the rest of the paragraph.
   EXPECT_EQ(format.noDropCap, 1);
@@ -192,10 +192,10 @@ TEST(Paragraphs, DropCapLetterSplitsTheParagraph) {
 
 TEST(Paragraphs, DropCapLetterNeedsItsParagraphFormat) {
   ASSERT_TRUE(CreateOOXMLDocument(U16(TempPath("paragraphs_drop_cap_failed.docx")).c_str()));
-  Section();
+  OpenSection();
   _PARAGRAPHFORMAT format = DropCapFormat();
   AddParagraph(&format);
-  EXPECT_TRUE(ThrowsZanErr([] { Run(u"D", CharFormat()); }));
+  EXPECT_TRUE(ThrowsZanErr([] { AddRun(u"D", CharFormat()); }));
   EXPECT_TRUE(ThrowsZanErr([] { GenerateOOXMLDocument(); }));
 }
 
