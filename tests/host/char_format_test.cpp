@@ -145,9 +145,9 @@ TEST_F(CharFormatFields, EachFieldBecomesItsRunProperty) {
     }
   });
   const XmlPart document = docx.Xml("word/document.xml");
-  ASSERT_EQ(document.Count("//w:body/w:p"), static_cast<int>(Cases().size()));
+  ASSERT_EQ(document.Count(kBodyParagraphs), static_cast<int>(Cases().size()));
   for (size_t i = 0; i < Cases().size(); ++i) {
-    const std::string paragraph = "//w:body/w:p[" + std::to_string(i + 1) + "]";
+    const std::string paragraph = BodyParagraph(i + 1);
     EXPECT_EQ(document.FlatOne(paragraph + "/w:r/w:rPr"), Cases()[i].runProperties) << Cases()[i].what;
     EXPECT_EQ(document.Value(paragraph + "/w:r/w:t"), "x") << Cases()[i].what;
   }

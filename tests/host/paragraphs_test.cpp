@@ -26,7 +26,7 @@ TEST(Paragraphs, EmptyParagraphIsWrittenBare) {
     OpenSection();
     InParagraph([] {});
   });
-  EXPECT_EQ(docx.Xml("word/document.xml").Flat("//w:body/w:p"), std::vector<std::string>{"w:p"});
+  EXPECT_EQ(docx.Xml("word/document.xml").Flat(kBodyParagraphs), std::vector<std::string>{"w:p"});
 }
 
 TEST(Paragraphs, ParagraphWithoutContainerKeepsTheStackBalanced) {
@@ -42,10 +42,10 @@ TEST(Paragraphs, ParagraphWithoutContainerKeepsTheStackBalanced) {
     InParagraph([] { AddRun(u"next", CharFormat()); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
-  ASSERT_EQ(document.Count("//w:body/w:p"), 2);
-  EXPECT_EQ(document.Count("//w:body/w:p[1]/w:r"), 2);
-  EXPECT_EQ(document.Value("//w:body/w:p[1]/w:r[2]/w:t"), "again");
-  EXPECT_EQ(document.Value("//w:body/w:p[2]/w:r/w:t"), "next");
+  ASSERT_EQ(document.Count(kBodyParagraphs), 2);
+  EXPECT_EQ(document.Count(BodyParagraph(1) + "/w:r"), 2);
+  EXPECT_EQ(document.Value(BodyParagraph(1) + "/w:r[2]/w:t"), "again");
+  EXPECT_EQ(document.Value(BodyParagraph(2) + "/w:r/w:t"), "next");
 }
 
 TEST(Paragraphs, ExitWithoutParagraphLeavesTheSection) {
@@ -77,7 +77,7 @@ TEST(Paragraphs, NewLineAddsOneBreakToTheLastRun) {
     });
     SetNewLine();  // no paragraph: nothing
   });
-  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne("//w:body/w:p"),
+  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne(kBodyParagraphs),
             "w:p/(w:r/(w:t{xml:space=preserve}=\"first\",w:br),w:r/(w:t{xml:space=preserve}=\"second\",w:br))");
 }
 
@@ -94,7 +94,7 @@ TEST(Paragraphs, NewLineAfterABreakFlagAddsNone) {
       SetNewLine();
     });
   });
-  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne("//w:body/w:p"),
+  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne(kBodyParagraphs),
             "w:p/(w:r/(w:t{xml:space=preserve}=\"end\",w:br),w:r/(w:tab,w:br))");
 }
 
@@ -121,8 +121,8 @@ TEST(Paragraphs, RightToLeftRunMakesTheParagraphBidirectional) {
     InParagraph([] { AddRun(u"ltr", CharFormat()); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
-  EXPECT_EQ(document.FlatOne("//w:body/w:p[1]/w:pPr/w:bidi"), "w:bidi{w:val=true}");
-  EXPECT_EQ(document.Count("//w:body/w:p[2]/w:pPr"), 0);
+  EXPECT_EQ(document.FlatOne(BodyParagraph(1) + "/w:pPr/w:bidi"), "w:bidi{w:val=true}");
+  EXPECT_EQ(document.Count(BodyParagraph(2) + "/w:pPr"), 0);
 }
 
 TEST(Paragraphs, StyleWithoutRunFontsTakesTheMainFont) {
@@ -143,11 +143,11 @@ TEST(Paragraphs, StyleWithoutRunFontsTakesTheMainFont) {
     InParagraph([&] { AddRun(u"own font", CharFormat(u"Arial")); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
-  EXPECT_EQ(document.Flat("//w:body/w:p[1]/w:r"),
+  EXPECT_EQ(document.Flat(BodyParagraph(1) + "/w:r"),
             (std::vector<std::string>{
                 "w:r/(w:rPr/(w:b{w:val=true},w:rtl{w:val=true}),w:t{xml:space=preserve}=\"styled\")",
                 "w:r/(w:t{xml:space=preserve}=\"only a font\")"}));
-  EXPECT_EQ(document.FlatOne("//w:body/w:p[2]/w:r/w:rPr"),
+  EXPECT_EQ(document.FlatOne(BodyParagraph(2) + "/w:r/w:rPr"),
             "w:rPr/(w:rFonts{w:ascii=Arial,w:hAnsi=Arial,w:eastAsia=Arial})");
 }
 
@@ -180,14 +180,14 @@ TEST(Paragraphs, DropCapLetterSplitsTheParagraph) {
   EXPECT_EQ(format.breakKind, 2u);
 
   const XmlPart document = docx.Xml("word/document.xml");
-  ASSERT_EQ(document.Count("//w:body/w:p"), 3);
-  EXPECT_EQ(document.Value("//w:body/w:p[1]/w:pPr/w:framePr/@w:dropCap"), "drop");
-  EXPECT_EQ(document.Flat("//w:body/w:p[1]/w:r"),
+  ASSERT_EQ(document.Count(kBodyParagraphs), 3);
+  EXPECT_EQ(document.Value(BodyParagraph(1) + "/w:pPr/w:framePr/@w:dropCap"), "drop");
+  EXPECT_EQ(document.Flat(BodyParagraph(1) + "/w:r"),
             std::vector<std::string>{"w:r/(w:rPr/(w:sz{w:val=144}),w:t{xml:space=preserve}=\"D\")"});
-  EXPECT_EQ(document.Count("//w:body/w:p[2]/w:pPr/w:framePr"), 0);
-  EXPECT_EQ(document.Count("//w:body/w:p[2]/w:r"), 2);
-  EXPECT_EQ(document.Value("//w:body/w:p[2]/w:r[1]/w:t"), "rop");
-  EXPECT_EQ(document.Value("//w:body/w:p[3]/w:r/w:t"), "after");
+  EXPECT_EQ(document.Count(BodyParagraph(2) + "/w:pPr/w:framePr"), 0);
+  EXPECT_EQ(document.Count(BodyParagraph(2) + "/w:r"), 2);
+  EXPECT_EQ(document.Value(BodyParagraph(2) + "/w:r[1]/w:t"), "rop");
+  EXPECT_EQ(document.Value(BodyParagraph(3) + "/w:r/w:t"), "after");
 }
 
 TEST(Paragraphs, DropCapLetterNeedsItsParagraphFormat) {

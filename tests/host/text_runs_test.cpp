@@ -72,9 +72,9 @@ TEST(TextRuns, TextIsCleanedAndMarked) {
     }
   });
   const XmlPart document = docx.Xml("word/document.xml");
-  ASSERT_EQ(document.Count("//w:body/w:p"), static_cast<int>(Cases().size()));
+  ASSERT_EQ(document.Count(kBodyParagraphs), static_cast<int>(Cases().size()));
   for (size_t i = 0; i < Cases().size(); ++i)
-    EXPECT_EQ(document.FlatOne("//w:body/w:p[" + std::to_string(i + 1) + "]/w:r"), Cases()[i].run)
+    EXPECT_EQ(document.FlatOne(BodyParagraph(i + 1) + "/w:r"), Cases()[i].run)
         << Cases()[i].what;
 }
 
@@ -87,7 +87,7 @@ TEST(TextRuns, RunsKeepTheirOrder) {
       AddRun(u"two", CharFormat());
     });
   });
-  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne("//w:body/w:p"),
+  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne(kBodyParagraphs),
             "w:p/(w:r/(w:t{xml:space=preserve}=\"one \"),w:r/(w:tab),w:r/(w:t{xml:space=preserve}=\"two\"))");
 }
 
