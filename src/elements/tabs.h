@@ -10,6 +10,8 @@ namespace ooxml {
 // not a kind of tab stop the schema knows, so it has no name here.
 inline constexpr std::array<const char*, 7> kTabKinds{"left",  "left",    "center", "right",
                                                       nullptr, "decimal", "clear"};
+inline constexpr int32_t kTabLeft = 0;
+inline constexpr int32_t kTabClear = 6;
 inline constexpr std::array<const char*, 5> kTabLeaders{"none", "dot", "hyphen", "underscore",
                                                         "heavy"};
 
