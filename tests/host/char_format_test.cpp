@@ -137,11 +137,11 @@ class CharFormatFields : public ::testing::Test {
 
 TEST_F(CharFormatFields, EachFieldBecomesItsRunProperty) {
   const Docx docx = WriteDocument("char_format_fields.docx", [] {
-    OpenSection();
+    Section();
     for (const FormatCase& c : Cases()) {
       _CHARFORMAT format = text_test::CharFormat();
       c.set(format);
-      InParagraph([&] { AddRun(u"x", format); });
+      Paragraph([&] { text_test::Run(u"x", format); });
     }
   });
   const XmlPart document = docx.Xml("word/document.xml");
@@ -156,13 +156,13 @@ TEST_F(CharFormatFields, EachFieldBecomesItsRunProperty) {
 TEST_F(CharFormatFields, LaterRunsDoNotInheritEarlierFormats) {
   // Each run is translated into fresh properties.
   const Docx docx = WriteDocument("char_format_fresh.docx", [] {
-    OpenSection();
+    Section();
     _CHARFORMAT bold = text_test::CharFormat();
     bold.mask = 0x2;
     bold.fontStyle = 1;
-    InParagraph([&] {
-      AddRun(u"bold", bold);
-      AddRun(u"plain", text_test::CharFormat());
+    Paragraph([&] {
+      text_test::Run(u"bold", bold);
+      text_test::Run(u"plain", text_test::CharFormat());
     });
   });
   const XmlPart document = docx.Xml("word/document.xml");
@@ -173,14 +173,14 @@ TEST_F(CharFormatFields, LaterRunsDoNotInheritEarlierFormats) {
 
 TEST_F(CharFormatFields, FontNameFillsTheRunFonts) {
   const Docx docx = WriteDocument("char_format_fonts.docx", [] {
-    OpenSection();
+    Section();
     _CHARFORMAT rtl = text_test::CharFormat(u"Arial");
     rtl.mask = 0x400;
     rtl.direction = 2;
-    InParagraph([&] {
-      AddRun(u"a", text_test::CharFormat(u"Courier New"));
-      AddRun(u"b", rtl);
-      AddRun(u"c", text_test::CharFormat(u"Ti\x01mes\uFFFE"));
+    Paragraph([&] {
+      text_test::Run(u"a", text_test::CharFormat(u"Courier New"));
+      text_test::Run(u"b", rtl);
+      text_test::Run(u"c", text_test::CharFormat(u"Ti\x01mes\uFFFE"));
     });
   });
   const XmlPart document = docx.Xml("word/document.xml");
@@ -193,11 +193,11 @@ TEST_F(CharFormatFields, FontNameFillsTheRunFonts) {
 
 TEST_F(CharFormatFields, CharacterStyleIdMakesThePropertiesSet) {
   const Docx docx = WriteDocument("char_format_style_ids.docx", [] {
-    OpenSection();
-    InParagraph([] {
-      AddRun(u"none", text_test::CharFormat(), -1);
-      AddRun(u"zero", text_test::CharFormat(), 0);
-      AddRun(u"unregistered", text_test::CharFormat(), 5);
+    Section();
+    Paragraph([] {
+      text_test::Run(u"none", text_test::CharFormat(), -1);
+      text_test::Run(u"zero", text_test::CharFormat(), 0);
+      text_test::Run(u"unregistered", text_test::CharFormat(), 5);
     });
   });
   const XmlPart document = docx.Xml("word/document.xml");

@@ -23,23 +23,23 @@ _CHARFORMAT Bold() {
 
 TEST(Paragraphs, EmptyParagraphIsWrittenBare) {
   const Docx docx = WriteDocument("paragraphs_empty.docx", [] {
-    OpenSection();
-    InParagraph([] {});
+    Section();
+    Paragraph([] {});
   });
   EXPECT_EQ(docx.Xml("word/document.xml").Flat(kBodyParagraphs), std::vector<std::string>{"w:p"});
 }
 
 TEST(Paragraphs, ParagraphWithoutContainerKeepsTheStackBalanced) {
   const Docx docx = WriteDocument("paragraphs_no_container.docx", [] {
-    OpenSection();
+    Section();
     AddParagraph(nullptr);
-    AddRun(u"outer ", CharFormat());
+    text_test::Run(u"outer ", CharFormat());
     // A paragraph is no container: the inner one and its run are dropped,
     // and its ExitParagraph closes only it.
-    InParagraph([] { AddRun(u"inner", CharFormat()); });
-    AddRun(u"again", CharFormat());
+    Paragraph([] { text_test::Run(u"inner", CharFormat()); });
+    text_test::Run(u"again", CharFormat());
     ExitParagraph();
-    InParagraph([] { AddRun(u"next", CharFormat()); });
+    Paragraph([] { text_test::Run(u"next", CharFormat()); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
   ASSERT_EQ(document.Count(kBodyParagraphs), 2);
@@ -50,10 +50,10 @@ TEST(Paragraphs, ParagraphWithoutContainerKeepsTheStackBalanced) {
 
 TEST(Paragraphs, ExitWithoutParagraphLeavesTheSection) {
   const Docx docx = WriteDocument("paragraphs_extra_exit.docx", [] {
-    OpenSection();
+    Section();
     ExitParagraph();
     ExitParagraph();
-    InParagraph([] { AddRun(u"still in the section", CharFormat()); });
+    Paragraph([] { text_test::Run(u"still in the section", CharFormat()); });
   });
   EXPECT_EQ(docx.Xml("word/document.xml").Count("//w:body/w:p/w:r"), 1);
 }
@@ -61,18 +61,18 @@ TEST(Paragraphs, ExitWithoutParagraphLeavesTheSection) {
 TEST(Paragraphs, NoDocumentNoCall) {
   // Without an open document every call fails the same way.
   EXPECT_TRUE(ThrowsZanErr([] { AddParagraph(nullptr); }));
-  EXPECT_TRUE(ThrowsZanErr([] { AddRun(u"x", CharFormat()); }));
+  EXPECT_TRUE(ThrowsZanErr([] { text_test::Run(u"x", CharFormat()); }));
 }
 
 TEST(Paragraphs, NewLineAddsOneBreakToTheLastRun) {
   const Docx docx = WriteDocument("paragraphs_new_line.docx", [] {
-    OpenSection();
-    InParagraph([] {
+    Section();
+    Paragraph([] {
       SetNewLine();  // no run yet: nothing
-      AddRun(u"first", CharFormat());
+      text_test::Run(u"first", CharFormat());
       SetNewLine();
       SetNewLine();
-      AddRun(u"second", CharFormat());
+      text_test::Run(u"second", CharFormat());
       SetNewLine();
     });
     SetNewLine();  // no paragraph: nothing
@@ -83,14 +83,14 @@ TEST(Paragraphs, NewLineAddsOneBreakToTheLastRun) {
 
 TEST(Paragraphs, NewLineAfterABreakFlagAddsNone) {
   const Docx docx = WriteDocument("paragraphs_new_line_after_flag.docx", [] {
-    OpenSection();
-    InParagraph([] {
+    Section();
+    Paragraph([] {
       _CHARFORMAT format = CharFormat();
       format.lineFlags = 0x1;
       format.wordFlags = 0x2;
-      AddRun(u"end", format);
+      text_test::Run(u"end", format);
       SetNewLine();
-      AddRun(u"\t", CharFormat());  // content is empty: the break goes after the tab
+      text_test::Run(u"\t", CharFormat());  // content is empty: the break goes after the tab
       SetNewLine();
     });
   });
@@ -100,10 +100,10 @@ TEST(Paragraphs, NewLineAfterABreakFlagAddsNone) {
 
 TEST(Paragraphs, EmptyRunFormatsTheParagraphMark) {
   const Docx docx = WriteDocument("paragraphs_mark.docx", [] {
-    OpenSection();
-    InParagraph([] {
-      AddRun(u"", Bold());
-      AddRun(u"text", CharFormat());
+    Section();
+    Paragraph([] {
+      text_test::Run(u"", Bold());
+      text_test::Run(u"text", CharFormat());
     });
   });
   const XmlPart document = docx.Xml("word/document.xml");
@@ -113,12 +113,12 @@ TEST(Paragraphs, EmptyRunFormatsTheParagraphMark) {
 
 TEST(Paragraphs, RightToLeftRunMakesTheParagraphBidirectional) {
   const Docx docx = WriteDocument("paragraphs_bidi.docx", [] {
-    OpenSection();
+    Section();
     _CHARFORMAT rtl = CharFormat();
     rtl.mask = 0x400;
     rtl.direction = 2;
-    InParagraph([&] { AddRun(u"\u05E9\u05DC\u05D5\u05DD", rtl); });
-    InParagraph([] { AddRun(u"ltr", CharFormat()); });
+    Paragraph([&] { text_test::Run(u"\u05E9\u05DC\u05D5\u05DD", rtl); });
+    Paragraph([] { text_test::Run(u"ltr", CharFormat()); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
   EXPECT_EQ(document.FlatOne(BodyParagraph(1) + "/w:pPr/w:bidi"), "w:bidi{w:val=true}");
@@ -129,18 +129,18 @@ TEST(Paragraphs, StyleWithoutRunFontsTakesTheMainFont) {
   // Paragraph style 3 is not registered: its runs and mark lose the main
   // font (and with it the complex-script properties).
   const Docx docx = WriteDocument("paragraphs_style_fonts.docx", [] {
-    OpenSection();
+    Section();
     _PARAGRAPHFORMAT styled{};
     styled.styleId = 3;
     _CHARFORMAT rtlBold = CharFormat(u"Arial");
     rtlBold.mask = 0x2 | 0x400;
     rtlBold.fontStyle = 1;
     rtlBold.direction = 2;
-    InParagraph([&] {
-      AddRun(u"styled", rtlBold);
-      AddRun(u"only a font", CharFormat(u"Arial"));
+    Paragraph([&] {
+      text_test::Run(u"styled", rtlBold);
+      text_test::Run(u"only a font", CharFormat(u"Arial"));
     }, &styled);
-    InParagraph([&] { AddRun(u"own font", CharFormat(u"Arial")); });
+    Paragraph([&] { text_test::Run(u"own font", CharFormat(u"Arial")); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
   EXPECT_EQ(document.Flat(BodyParagraph(1) + "/w:r"),
@@ -163,17 +163,17 @@ _PARAGRAPHFORMAT DropCapFormat() {
 TEST(Paragraphs, DropCapLetterSplitsTheParagraph) {
   _PARAGRAPHFORMAT format = DropCapFormat();
   const Docx docx = WriteDocument("paragraphs_drop_cap.docx", [&] {
-    OpenSection();
+    Section();
     AddParagraph(&format);
     _CHARFORMAT sized = CharFormat();
     sized.mask = 0x1;
     sized.fontSize = 1200;
-    AddRun(u"", sized);  // an empty run before the letter is dropped
+    text_test::Run(u"", sized);  // an empty run before the letter is dropped
     AddTextRun(u"D", &sized, &format, -1, _LS_OBJID{}, false);
     AddTextRun(u"rop", &sized, &format, -1, _LS_OBJID{}, false);
     AddTextRun(u"ped", &sized, &format, -1, _LS_OBJID{}, false);
     ExitParagraph();
-    InParagraph([] { AddRun(u"after", CharFormat()); });
+    Paragraph([] { text_test::Run(u"after", CharFormat()); });
   });
   // The host's record now describes the rest of the paragraph.
   EXPECT_EQ(format.noDropCap, 1);
@@ -192,10 +192,10 @@ TEST(Paragraphs, DropCapLetterSplitsTheParagraph) {
 
 TEST(Paragraphs, DropCapLetterNeedsItsParagraphFormat) {
   ASSERT_TRUE(CreateOOXMLDocument(U16(TempPath("paragraphs_drop_cap_failed.docx")).c_str()));
-  OpenSection();
+  Section();
   _PARAGRAPHFORMAT format = DropCapFormat();
   AddParagraph(&format);
-  EXPECT_TRUE(ThrowsZanErr([] { AddRun(u"D", CharFormat()); }));
+  EXPECT_TRUE(ThrowsZanErr([] { text_test::Run(u"D", CharFormat()); }));
   EXPECT_TRUE(ThrowsZanErr([] { GenerateOOXMLDocument(); }));
 }
 

@@ -63,12 +63,12 @@ const std::vector<TextCase>& Cases() {
 
 TEST(TextRuns, TextIsCleanedAndMarked) {
   const Docx docx = WriteDocument("text_runs_cases.docx", [] {
-    OpenSection();
+    Section();
     for (const TextCase& c : Cases()) {
       _CHARFORMAT format = CharFormat();
       format.wordFlags = c.wordFlags;
       format.lineFlags = c.lineFlags;
-      InParagraph([&] { AddRun(c.text.c_str(), format); });
+      Paragraph([&] { text_test::Run(c.text.c_str(), format); });
     }
   });
   const XmlPart document = docx.Xml("word/document.xml");
@@ -80,11 +80,11 @@ TEST(TextRuns, TextIsCleanedAndMarked) {
 
 TEST(TextRuns, RunsKeepTheirOrder) {
   const Docx docx = WriteDocument("text_runs_order.docx", [] {
-    OpenSection();
-    InParagraph([] {
-      AddRun(u"one ", CharFormat());
-      AddRun(u"\t", CharFormat());
-      AddRun(u"two", CharFormat());
+    Section();
+    Paragraph([] {
+      text_test::Run(u"one ", CharFormat());
+      text_test::Run(u"\t", CharFormat());
+      text_test::Run(u"two", CharFormat());
     });
   });
   EXPECT_EQ(docx.Xml("word/document.xml").FlatOne(kBodyParagraphs),
@@ -96,8 +96,8 @@ TEST(TextRuns, MillionCharactersInOneRun) {
   for (size_t i = 0; i < text.size(); i += 1000) text[i] = u' ';
   text[500000] = 0x01;  // dropped
   const Docx docx = WriteDocument("text_runs_million.docx", [&] {
-    OpenSection();
-    InParagraph([&] { AddRun(text.c_str(), CharFormat()); });
+    Section();
+    Paragraph([&] { text_test::Run(text.c_str(), CharFormat()); });
   });
   const std::string written = docx.Xml("word/document.xml").Value("//w:t");
   ASSERT_EQ(written.size(), text.size() - 1);
@@ -107,10 +107,10 @@ TEST(TextRuns, MillionCharactersInOneRun) {
 TEST(TextRuns, NullTextIsAnEmptyRun) {
   // An empty run only formats the paragraph mark: no run is written.
   const Docx docx = WriteDocument("text_runs_null.docx", [] {
-    OpenSection();
-    InParagraph([] {
-      AddRun(nullptr, CharFormat());
-      AddRun(u"", CharFormat());
+    Section();
+    Paragraph([] {
+      text_test::Run(nullptr, CharFormat());
+      text_test::Run(u"", CharFormat());
     });
   });
   EXPECT_EQ(docx.Xml("word/document.xml").Count("//w:r"), 0);
@@ -118,9 +118,9 @@ TEST(TextRuns, NullTextIsAnEmptyRun) {
 
 TEST(TextRuns, RunWithoutParagraphIsDropped) {
   const Docx docx = WriteDocument("text_runs_no_paragraph.docx", [] {
-    OpenSection();
-    AddRun(u"lost", CharFormat(u"Lost Font"));
-    InParagraph([] { AddRun(u"kept", CharFormat()); });
+    Section();
+    text_test::Run(u"lost", CharFormat(u"Lost Font"));
+    Paragraph([] { text_test::Run(u"kept", CharFormat()); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
   EXPECT_EQ(document.Count("//w:r"), 1);
@@ -144,7 +144,7 @@ TEST(TextRuns, MissingRecordsDestroyTheDocument) {
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(CreateOOXMLDocument(U16(TempPath("text_runs_failed.docx")).c_str())) << c.what;
-    OpenSection();
+    Section();
     AddParagraph(nullptr);
     EXPECT_TRUE(ThrowsZanErr(c.call)) << c.what;
     // The document is gone: the next call has none to work on.
@@ -159,13 +159,13 @@ namespace {
 // Read back by tests/consumers/test_text_runs.py: keep the two in step.
 TEST(TextRuns, FormattedDocumentForConsumers) {
   WriteDocument("text_runs_formatted.docx", [] {
-    OpenSection();
+    Section();
     _CHARFORMAT title = CharFormat(u"Arial");
     title.mask = 0x1 | 0x2 | 0x20;
     title.fontSize = 2800;
     title.fontStyle = 1;
     title.color = 0x00804020;  // host order: red 0x20, green 0x40, blue 0x80
-    InParagraph([&] { AddRun(u"Quarterly report", title); });
+    Paragraph([&] { text_test::Run(u"Quarterly report", title); });
 
     _CHARFORMAT body = CharFormat(u"Times New Roman");
     body.mask = 0x1;
@@ -178,13 +178,13 @@ TEST(TextRuns, FormattedDocumentForConsumers) {
     _CHARFORMAT boldItalic = body;
     boldItalic.mask |= 0x2;
     boldItalic.fontStyle = 3;
-    InParagraph([&] {
-      AddRun(u"Sales rose ", body);
-      AddRun(u"sharply", italic);
-      AddRun(u" in the third quarter", boldItalic);
-      AddRun(u".", body);
+    Paragraph([&] {
+      text_test::Run(u"Sales rose ", body);
+      text_test::Run(u"sharply", italic);
+      text_test::Run(u" in the third quarter", boldItalic);
+      text_test::Run(u".", body);
     });
-    InParagraph([&] { AddRun(u"Smile \U0001F600 and caf\u00E9", body); });
+    Paragraph([&] { text_test::Run(u"Smile \U0001F600 and caf\u00E9", body); });
   });
 }
 

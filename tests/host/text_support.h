@@ -24,17 +24,17 @@ inline _CHARFORMAT CharFormat(const char16_t* fontName = u"") {
   return format;
 }
 
-inline void OpenSection() {
+inline void Section() {
   _SECTIONFORMAT section{};
   AddSection(&section);
 }
 
 // Runs with no character style and no footnote.
-inline void AddRun(const char16_t* text, _CHARFORMAT format, int styleId = -1) {
+inline void Run(const char16_t* text, _CHARFORMAT format, int styleId = -1) {
   AddTextRun(text, &format, nullptr, styleId, _LS_OBJID{}, false);
 }
 
-inline void InParagraph(const std::function<void()>& runs, _PARAGRAPHFORMAT* format = nullptr) {
+inline void Paragraph(const std::function<void()>& runs, _PARAGRAPHFORMAT* format = nullptr) {
   AddParagraph(format);
   runs();
   ExitParagraph();
