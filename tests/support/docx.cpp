@@ -2,7 +2,6 @@
 
 #include <libxml/parser.h>
 #include <libxml/xpathInternals.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -88,23 +87,6 @@ std::string AttrName(xmlAttrPtr attr) {
 }
 
 }  // namespace
-
-std::string OutputPath(const std::string& fileName) {
-  std::string dir = OOXML_TEST_OUTPUT_DIR;
-  std::string command = "mkdir -p '" + dir + "'";
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot make " + dir);
-  return dir + "/" + fileName;
-}
-
-std::string TempPath(const std::string& fileName) {
-  static std::string dir = [] {
-    char pattern[] = "/tmp/ooxmlwriter-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) throw std::runtime_error("mkdtemp");
-    return std::string(made);
-  }();
-  return dir + "/" + fileName;
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

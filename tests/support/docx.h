@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "test_paths.h"
+
 namespace ooxml_test {
 
-// Where kept packages go; the conformance checker reads them all at the end.
-std::string OutputPath(const std::string& fileName);
-// A fresh temporary folder for packages that are not kept.
-std::string TempPath(const std::string& fileName);
+// A file in this process's scratch folder, for packages that are not kept.
+inline std::string TempPath(const std::string& fileName) { return ScratchPath(fileName); }
 std::string ReadFile(const std::string& path);
 std::u16string U16(const std::string& utf8);
 
