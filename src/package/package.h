@@ -22,6 +22,26 @@ enum PackageError : uint32_t {
   kPackageNoSuchPart = 7,
 };
 
+// The I/O head of a package: the back-end's callbacks over its context, and
+// the writer's view of the stream. Every count and status is the back-end's.
+struct PackageIo {
+  uint32_t (*read)(void* context, void* buffer, uint32_t count) = nullptr;
+  uint32_t (*write)(void* context, const void* bytes, uint32_t count) = nullptr;
+  int32_t (*close)(void* context) = nullptr;         // 0 on success
+  int64_t (*seek)(void* context, uint64_t offset) = nullptr;  // the new position
+  int32_t (*truncate)(void* context, uint64_t length) = nullptr;  // 0 on success
+  int32_t (*flush)(void* context) = nullptr;         // 0 on success
+  void* context = nullptr;
+  uint32_t errorCode = kPackageOk;
+  uint64_t position = 0;     // where the writer believes the stream stands
+  uint64_t logicalSize = 0;  // end of everything reserved or written so far
+};
+
+// Opens a new, empty package over a filled head (copied into the package).
+// When the package cannot be allocated the context is closed through the
+// close callback and null is returned.
+Package* PackageOpen(const PackageIo& io);
+
 // A fixed-capacity byte block the memory back-end writes into. After the
 // package is closed, data holds exactly the package and capacity its length.
 struct MemoryBuffer {

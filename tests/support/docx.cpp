@@ -2,7 +2,6 @@
 
 #include <libxml/parser.h>
 #include <libxml/xpathInternals.h>
-#include <zlib.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -13,31 +12,6 @@
 
 namespace ooxml_test {
 namespace {
-
-uint32_t Le32(const std::string& b, size_t at) {
-  if (at + 4 > b.size()) throw std::runtime_error("zip: read past the end");
-  return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
-         static_cast<uint8_t>(b[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
-}
-uint16_t Le16(const std::string& b, size_t at) {
-  if (at + 2 > b.size()) throw std::runtime_error("zip: read past the end");
-  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
-
-std::string Inflate(const std::string& in, size_t expected) {
-  std::string out(expected, '\0');
-  z_stream z{};
-  if (inflateInit2(&z, -15) != Z_OK) throw std::runtime_error("zip: inflateInit2");
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-  z.avail_in = static_cast<uInt>(in.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  int rc = inflate(&z, Z_FINISH);
-  size_t produced = z.total_out;
-  inflateEnd(&z);
-  if (rc != Z_STREAM_END || produced != expected) throw std::runtime_error("zip: bad deflate data");
-  return out;
-}
 
 const std::pair<const char*, const char*> kPrefixes[] = {
     {"w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main"},
@@ -88,14 +62,6 @@ std::string AttrName(xmlAttrPtr attr) {
 
 }  // namespace
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::u16string U16(const std::string& utf8) {
   std::u16string out;
   for (size_t i = 0; i < utf8.size();) {
@@ -117,49 +83,6 @@ std::u16string U16(const std::string& utf8) {
     }
   }
   return out;
-}
-
-std::vector<ZipEntry> ReadZipEntries(const std::string& b) {
-  if (b.size() < 22) throw std::runtime_error("zip: too short");
-  size_t end = std::string::npos;
-  for (size_t at = b.size() - 22 + 1; at-- > 0 && b.size() - at <= 22 + 65535;)
-    if (Le32(b, at) == 0x06054b50u) { end = at; break; }
-  if (end == std::string::npos) throw std::runtime_error("zip: no end record");
-  if (end + 22 + Le16(b, end + 20) != b.size()) throw std::runtime_error("zip: bytes after the end record");
-  const uint16_t count = Le16(b, end + 10);
-  const uint32_t cdSize = Le32(b, end + 12);
-  const uint32_t cdOffset = Le32(b, end + 16);
-  if (static_cast<size_t>(cdOffset) + cdSize != end) throw std::runtime_error("zip: directory bounds");
-  std::vector<ZipEntry> entries;
-  size_t at = cdOffset;
-  for (uint16_t i = 0; i < count; ++i) {
-    if (Le32(b, at) != 0x02014b50u) throw std::runtime_error("zip: bad directory entry");
-    const uint16_t method = Le16(b, at + 10);
-    const uint32_t crc = Le32(b, at + 16);
-    const uint32_t compressed = Le32(b, at + 20);
-    const uint32_t size = Le32(b, at + 24);
-    const uint16_t nameLength = Le16(b, at + 28), extraLength = Le16(b, at + 30), commentLength = Le16(b, at + 32);
-    const uint32_t local = Le32(b, at + 42);
-    if (at + 46 + nameLength > b.size()) throw std::runtime_error("zip: name past the end");
-    std::string name = b.substr(at + 46, nameLength);
-    at += 46 + nameLength + extraLength + commentLength;
-
-    if (Le32(b, local) != 0x04034b50u) throw std::runtime_error("zip: no local header for " + name);
-    const uint16_t localName = Le16(b, local + 26), localExtra = Le16(b, local + 28);
-    if (b.compare(local + 30, localName, name) != 0) throw std::runtime_error("zip: local name differs: " + name);
-    const size_t dataAt = local + 30 + localName + localExtra;
-    if (dataAt + compressed > cdOffset) throw std::runtime_error("zip: data past the directory: " + name);
-    std::string raw = b.substr(dataAt, compressed);
-    std::string data;
-    if (method == 0) data = raw;
-    else if (method == 8) data = Inflate(raw, size);
-    else throw std::runtime_error("zip: method " + std::to_string(method));
-    if (data.size() != size) throw std::runtime_error("zip: size differs: " + name);
-    if (crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())) != crc)
-      throw std::runtime_error("zip: CRC differs: " + name);
-    entries.push_back({std::move(name), std::move(data)});
-  }
-  return entries;
 }
 
 XmlPart::XmlPart(const std::string& text) {
@@ -233,11 +156,14 @@ std::string FlatNode(xmlNodePtr node) {
   return out;
 }
 
-Docx Docx::Read(const std::string& path) { return FromBytes(ReadFile(path)); }
+Docx Docx::Read(const std::string& path) { return FromBytes(ReadFileBytes(path)); }
 
 Docx Docx::FromBytes(const std::string& bytes) {
   Docx docx;
-  docx.entries_ = ReadZipEntries(bytes);
+  ZipArchive archive = ParseZip(bytes);
+  // The writer compacts every package it finishes: no holes between entries.
+  if (!archive.Contiguous()) throw ZipError("entries are not contiguous");
+  docx.entries_ = std::move(archive.entries);
   return docx;
 }
 

@@ -1,5 +1,5 @@
-// Test support: reading a written package back (an independent ZIP reader
-// that checks every CRC) and querying its XML parts with XPath.
+// Test support: reading a written package back through the independent ZIP
+// reader and querying its XML parts with XPath.
 #pragma once
 
 #include <libxml/tree.h>
@@ -13,21 +13,11 @@
 #include <vector>
 
 #include "test_paths.h"
+#include "zip_reader.h"
 
 namespace ooxml_test {
 
-// A file in this process's scratch folder, for packages that are not kept.
-inline std::string TempPath(const std::string& fileName) { return ScratchPath(fileName); }
-std::string ReadFile(const std::string& path);
 std::u16string U16(const std::string& utf8);
-
-// The entries of a ZIP file, in central-directory order. Throws
-// std::runtime_error on any inconsistency (bad CRC, size, header mismatch).
-struct ZipEntry {
-  std::string name;
-  std::string data;
-};
-std::vector<ZipEntry> ReadZipEntries(const std::string& bytes);
 
 class XmlPart {
  public:

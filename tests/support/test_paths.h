@@ -14,5 +14,10 @@ std::string OutputPath(const std::string& name);
 // process; removed with its content when the process ends normally.
 const std::string& ScratchFolder();
 std::string ScratchPath(const std::string& name);
+inline std::string KeptPath(const std::string& name) { return OutputPath(name); }
+inline std::string TempPath(const std::string& name) { return ScratchPath(name); }
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace ooxml_test

@@ -1,0 +1,151 @@
+// Part streams: raw deflate of an entry's bytes into its ZIP segment.
+#include "package/package_internal.h"
+
+namespace ooxml {
+
+namespace {
+
+// The record that holds the segment of an entry: a part's data or its
+// relationship part, or one of the two entries the package writes itself.
+uint32_t* EntryRecord(Package& package, const char* partName, bool forRelationships) {
+  if (!forRelationships && std::strcmp(partName, kContentTypesName) == 0)
+    return &package.contentTypesSegment;
+  if (forRelationships && partName[0] == '\0') return &package.packageRelationshipsSegment;
+  PartEntry* part = package.parts.Find(partName);
+  if (!part) return nullptr;
+  return forRelationships ? &part->relationshipsSegment : &part->dataSegment;
+}
+
+// The segment name must outlive the stream: the part table's copy, or the
+// package's own constant names.
+const char* SegmentName(Package& package, const char* partName, bool forRelationships) {
+  if (!forRelationships && std::strcmp(partName, kContentTypesName) == 0) return kContentTypesName;
+  if (forRelationships && partName[0] == '\0') return "";
+  return package.parts.Find(partName)->name;
+}
+
+void LinkOpen(Package& package, PartStream& stream) {
+  stream.nextOpen = package.openStreams;
+  if (package.openStreams) package.openStreams->previousOpen = &stream;
+  package.openStreams = &stream;
+}
+
+void UnlinkOpen(Package& package, PartStream& stream) {
+  if (stream.previousOpen) stream.previousOpen->nextOpen = stream.nextOpen;
+  else package.openStreams = stream.nextOpen;
+  if (stream.nextOpen) stream.nextOpen->previousOpen = stream.previousOpen;
+  stream.previousOpen = stream.nextOpen = nullptr;
+}
+
+// Ends the deflate data, writes what is left and gives the segment back to
+// the entry record.
+void FinishPartStream(PartStream& stream) {
+  Package& package = *stream.package;
+  z_stream& zip = stream.zip;
+  while (package.io.errorCode == kPackageOk) {
+    zip.next_in = nullptr;
+    zip.avail_in = 0;
+    zip.next_out = stream.buffer + stream.waiting;
+    zip.avail_out = stream.limit - stream.waiting;
+    int result = deflate(&zip, Z_FINISH);
+    stream.waiting = stream.limit - zip.avail_out;
+    if (result != Z_OK && result != Z_STREAM_END) SetPackageError(package, kPackageDeflateError);
+    FlushPartStream(stream);
+    if (result == Z_STREAM_END) break;
+  }
+  Segment& segment = package.segments[stream.segment];
+  segment.uncompressedSize = zip.total_in;
+  segment.crc = stream.crc;
+  *stream.record = stream.segment;
+}
+
+}  // namespace
+
+PartStream* PackageOpenPartStream(Package* package, const char* partName, int forRelationships) {
+  if (!package || !partName) return nullptr;
+  bool relationships = forRelationships != 0;
+  uint32_t* record = EntryRecord(*package, partName, relationships);
+  if (!record || *record == kEntryStreamOpen) return nullptr;
+  uint32_t segment = *record;
+  if (segment != kPackageNone) {
+    // The entry is written again from its start, in the same reservation.
+    Segment& reused = package->segments[segment];
+    reused.flags = relationships ? Segment::kRelationships : 0;
+    reused.method = 8;
+    reused.crc = 0;
+    reused.compressedSize = reused.uncompressedSize = 0;
+  } else {
+    segment = CreateSegment(*package, SegmentName(*package, partName, relationships),
+                            relationships, 0, kSegmentGrowthStep);
+    // An entry that cannot be reserved leaves the package incomplete.
+    if (segment == kPackageNone) {
+      SetPackageError(*package, kPackageIoError);
+      return nullptr;
+    }
+  }
+  PartStream* stream = new (std::nothrow) PartStream;
+  // Default level (general-purpose flags 0), raw deflate with a 32 KiB window.
+  uint32_t failure = !stream ? kPackageIoError
+                     : deflateInit2(&stream->zip, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8,
+                                    Z_DEFAULT_STRATEGY) != Z_OK ? kPackageDeflateError
+                                                                : kPackageOk;
+  if (failure != kPackageOk) {
+    delete stream;
+    *record = segment;  // the entry stays, empty
+    SetPackageError(*package, failure);
+    return nullptr;
+  }
+  stream->package = package;
+  stream->record = record;
+  stream->segment = segment;
+  stream->limit = SegmentBufferLimit(package->segments[segment]);
+  *record = kEntryStreamOpen;
+  LinkOpen(*package, *stream);
+  return stream;
+}
+
+uint32_t PartStreamWrite(PartStream* stream, const void* bytes, uint32_t length) {
+  if (!stream || !stream->package || (!bytes && length > 0)) return 0;
+  Package& package = *stream->package;
+  const Bytef* input = static_cast<const Bytef*>(bytes);
+  uint32_t left = length;
+  while (left > 0 && package.io.errorCode == kPackageOk) {
+    z_stream& zip = stream->zip;
+    zip.next_in = const_cast<Bytef*>(input);
+    zip.avail_in = left;
+    zip.next_out = stream->buffer + stream->waiting;
+    zip.avail_out = stream->limit - stream->waiting;
+    int result = deflate(&zip, Z_NO_FLUSH);
+    uint32_t taken = left - zip.avail_in;
+    stream->crc = static_cast<uint32_t>(crc32(stream->crc, input, taken));
+    input += taken;
+    left -= taken;
+    stream->waiting = stream->limit - zip.avail_out;
+    if (result != Z_OK) SetPackageError(package, kPackageDeflateError);
+    FlushPartStream(*stream);
+  }
+  return length - left;
+}
+
+void DetachOpenStreams(Package& package) {
+  while (PartStream* stream = package.openStreams) {
+    FinishPartStream(*stream);
+    UnlinkOpen(package, *stream);
+    stream->package = nullptr;
+  }
+}
+
+uint32_t PartStreamClose(PartStream* stream) {
+  if (!stream) return kPackageIoError;
+  uint32_t result = kPackageIoError;  // the package was closed under the stream
+  if (Package* package = stream->package) {
+    FinishPartStream(*stream);
+    UnlinkOpen(*package, *stream);
+    result = package->io.errorCode;
+  }
+  deflateEnd(&stream->zip);
+  delete stream;
+  return result;
+}
+
+}  // namespace ooxml

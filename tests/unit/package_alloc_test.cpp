@@ -1,0 +1,97 @@
+// Allocation failures inside the package writer: whichever allocation
+// fails, no exception escapes, nothing leaks, and a package that PackageClose
+// reports as written is a valid ZIP.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "package/package.h"
+#include "package_test_io.h"
+#include "zip_reader.h"
+
+namespace {
+
+// -1: no failure planned; otherwise the number of allocations still to
+// succeed before one fails.
+long allocationsBeforeFailure = -1;
+bool allocationFailed = false;
+
+void* Allocate(std::size_t size) {
+  if (allocationsBeforeFailure == 0) {
+    allocationsBeforeFailure = -1;
+    allocationFailed = true;
+    throw std::bad_alloc();
+  }
+  if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using namespace ooxml;
+using namespace ooxml_test;
+
+// The bytes the parts get, made before any allocation is made to fail.
+struct DocumentBytes {
+  std::string styles = std::string(300, 's');
+  std::string image = RandomBytes(2000);
+  std::string document = RandomBytes(3000, 2);
+};
+
+// A small document's worth of package calls; no test macros inside, since
+// they allocate too.
+uint32_t WriteDocument(MemoryBuffer* buffer, const DocumentBytes& bytes) {
+  Package* package = PackageOpenMemory(buffer);
+  RegisterDefaults(package);
+  const char* document = PackageCreatePart(package, "/word/document.xml", kMainDocumentType);
+  PartStream* stream = PackageOpenPartStream(package, document, 0);
+  const char* styles = WritePart(package, "/word/styles.xml", bytes.styles);
+  const char* image = WritePart(package, "/word/media/image1.png", bytes.image, "image/png");
+  WriteChunked(stream, bytes.document);
+  PartStreamClose(stream);
+  PackageAddRelationship(package, document, "stylesId", styles, "t:styles");
+  PackageAddRelationship(package, document, "rIdImg1", image, "t:image");
+  PackageAddExternalRelationship(package, document, "dhId1", "https://example.com/");
+  PackageAddRelationship(package, nullptr, "rId1", document, "t:doc");
+  return PackageClose(package, 1);
+}
+
+TEST(PackageAllocation, EveryFailingAllocationIsSurvived) {
+  const DocumentBytes bytes;
+  for (long failAt = 0;; ++failAt) {
+    auto buffer = MakeMemoryBuffer(1u << 20);
+    allocationFailed = false;
+    allocationsBeforeFailure = failAt;
+    uint32_t result = WriteDocument(buffer.get(), bytes);
+    allocationsBeforeFailure = -1;
+    if (result == kPackageOk) {
+      std::string written(reinterpret_cast<const char*>(buffer->data), buffer->capacity);
+      EXPECT_NO_THROW(ParseZip(written)) << "allocation " << failAt;
+    }
+    if (!allocationFailed) {
+      EXPECT_EQ(result, kPackageOk);
+      EXPECT_GT(failAt, 20);  // the sequence did allocate
+      break;
+    }
+  }
+}
+
+}  // namespace
