@@ -46,8 +46,8 @@ TEST(DocumentParts, PartsAndRelationshipsInTheirOrder) {
   EXPECT_EQ(RelationshipIds(document),
             (std::vector<std::string>{"nId", "fId", "styleId", "settingId", "footnotesId"}));
   std::vector<std::string> targets;
-  for (const std::string& id : {"nId", "fId", "styleId", "settingId", "footnotesId"})
-    targets.push_back(document.Value("//rel:Relationship[@Id='" + id + "']/@Target"));
+  for (const char* id : {"nId", "fId", "styleId", "settingId", "footnotesId"})
+    targets.push_back(document.Value(std::string("//rel:Relationship[@Id='") + id + "']/@Target"));
   EXPECT_EQ(targets, (std::vector<std::string>{"numbering.xml", "fontTable.xml", "styles.xml",
                                                "settings.xml", "footnotes.xml"}));
 }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "docx.h"
@@ -33,6 +34,10 @@ struct Expected {
   std::string size = "w:pgSz{w:w=12240,w:h=15840,w:orient=portrait}";
   std::string distances = "w:header=720,w:footer=720";
   std::string rest = "w:titlePg{w:val=false}";  // page numbering to text direction
+  Expected Type(std::string v) const { Expected e = *this; e.type = std::move(v); return e; }
+  Expected Size(std::string v) const { Expected e = *this; e.size = std::move(v); return e; }
+  Expected Distances(std::string v) const { Expected e = *this; e.distances = std::move(v); return e; }
+  Expected Rest(std::string v) const { Expected e = *this; e.rest = std::move(v); return e; }
   std::string Flat() const {
     return "w:sectPr/(" + type + size +
            ",w:pgMar{w:bottom=1440,w:top=1440,w:right=1440,w:left=1440," + distances +
@@ -52,44 +57,44 @@ struct Case {
 
 std::vector<Case> TranslationCases() {
   std::vector<Case> cases = {
-      {"letter", [](_SECTIONFORMAT&) {}, {}},
+      {"letter", [](_SECTIONFORMAT&) {}, Expected()},
       {"landscape", [](_SECTIONFORMAT& f) { f.pageWidth = 15840; f.pageHeight = 12240; },
-       {.size = "w:pgSz{w:w=15840,w:h=12240,w:orient=landscape}"}},
+       Expected().Size("w:pgSz{w:w=15840,w:h=12240,w:orient=landscape}")},
       {"square is portrait", [](_SECTIONFORMAT& f) { f.pageWidth = f.pageHeight = 15840; },
-       {.size = "w:pgSz{w:w=15840,w:h=15840,w:orient=portrait}"}},
+       Expected().Size("w:pgSz{w:w=15840,w:h=15840,w:orient=portrait}")},
       {"distances without their mask bits",
-       [](_SECTIONFORMAT& f) { f.headerDistance = 100; f.footerDistance = 200; }, {}},
+       [](_SECTIONFORMAT& f) { f.headerDistance = 100; f.footerDistance = 200; }, Expected()},
       {"header and footer distances",
        [](_SECTIONFORMAT& f) { f.mask = 3; f.headerDistance = 100; f.footerDistance = 200; },
-       {.distances = "w:header=100,w:footer=200"}},
+       Expected().Distances("w:header=100,w:footer=200")},
       {"footer distance only",
        [](_SECTIONFORMAT& f) { f.mask = 2; f.headerDistance = 100; f.footerDistance = 0; },
-       {.distances = "w:header=720,w:footer=0"}},
+       Expected().Distances("w:header=720,w:footer=0")},
       {"three columns with a line",
        [](_SECTIONFORMAT& f) { f.columnCount = 3; f.columns = gThreeColumns; f.separatorLine = 1; },
-       {.rest = "w:cols{w:sep=1,w:num=3,w:space=0,w:equalWidth=0}/(w:col{w:w=3000,w:space=360},"
-                "w:col{w:space=720},w:col{w:w=2000}),w:titlePg{w:val=false}"}},
+       Expected().Rest("w:cols{w:sep=1,w:num=3,w:space=0,w:equalWidth=0}/(w:col{w:w=3000,w:space=360},"
+                "w:col{w:space=720},w:col{w:w=2000}),w:titlePg{w:val=false}")},
       {"columns without values",
-       [](_SECTIONFORMAT& f) { f.columnCount = 2; f.columns = gColumnsWithoutValues; }, {}},
+       [](_SECTIONFORMAT& f) { f.columnCount = 2; f.columns = gColumnsWithoutValues; }, Expected()},
       {"one column is no columns",
-       [](_SECTIONFORMAT& f) { f.columnCount = 1; f.columns = gOneColumn; }, {}},
+       [](_SECTIONFORMAT& f) { f.columnCount = 1; f.columns = gOneColumn; }, Expected()},
       {"page numbering restart", [](_SECTIONFORMAT& f) { f.pageNumberStart = 5; },
-       {.rest = "w:pgNumType{w:start=5},w:titlePg{w:val=false}"}},
-      {"title page", [](_SECTIONFORMAT& f) { f.titlePage = 7; }, {.rest = "w:titlePg{w:val=true}"}},
+       Expected().Rest("w:pgNumType{w:start=5},w:titlePg{w:val=false}")},
+      {"title page", [](_SECTIONFORMAT& f) { f.titlePage = 7; }, Expected().Rest("w:titlePg{w:val=true}")},
       {"right to left", [](_SECTIONFORMAT& f) { f.textDirection = 2; },
-       {.rest = "w:titlePg{w:val=false},w:bidi"}},
-      {"direction 3 has no schema value", [](_SECTIONFORMAT& f) { f.textDirection = 3; }, {}},
+       Expected().Rest("w:titlePg{w:val=false},w:bidi")},
+      {"direction 3 has no schema value", [](_SECTIONFORMAT& f) { f.textDirection = 3; }, Expected()},
       {"vertical text", [](_SECTIONFORMAT& f) { f.textDirection = 5; },
-       {.rest = "w:titlePg{w:val=false},w:textDirection{w:val=tbRlV}"}},
-      {"direction past the table", [](_SECTIONFORMAT& f) { f.textDirection = 8; }, {}},
-      {"start past the table", [](_SECTIONFORMAT& f) { f.sectionStart = 7; }, {}},
+       Expected().Rest("w:titlePg{w:val=false},w:textDirection{w:val=tbRlV}")},
+      {"direction past the table", [](_SECTIONFORMAT& f) { f.textDirection = 8; }, Expected()},
+      {"start past the table", [](_SECTIONFORMAT& f) { f.sectionStart = 7; }, Expected()},
   };
   const char* starts[] = {"nextPage", "nextColumn", "continuous", "evenPage",
                           "oddPage",  "nextPage",   "continuous"};
   // No edit: the section start is the case's number in this list.
   for (int32_t i = 0; i < 7; ++i)
     cases.push_back({"start " + std::to_string(i), nullptr,
-                     {.type = std::string("w:type{w:val=") + starts[i] + "},"}});
+                     Expected().Type(std::string("w:type{w:val=") + starts[i] + "},")});
   return cases;
 }
 
