@@ -32,7 +32,8 @@ def check_python_docx(path):
         return None
     document = docx.Document(path)
     failures = []
-    paragraphs = [p for p in document.paragraphs]
+    # A paragraph without runs may carry the last section's properties.
+    paragraphs = [p for p in document.paragraphs if p.runs]
     if len(paragraphs) != len(EXPECTED):
         return ["%d paragraphs, expected %d" % (len(paragraphs), len(EXPECTED))]
     for paragraph, expected_runs in zip(paragraphs, EXPECTED):

@@ -124,7 +124,7 @@ const std::vector<FormatCase>& Cases() {
   return cases;
 }
 
-class CharFormat : public ::testing::Test {
+class CharFormatFields : public ::testing::Test {
  protected:
   void SetUp() override {
     OOXMLHostServices services{};
@@ -135,25 +135,25 @@ class CharFormat : public ::testing::Test {
   void TearDown() override { OOXMLSetHostServices(nullptr); }
 };
 
-TEST_F(CharFormat, EachFieldBecomesItsRunProperty) {
+TEST_F(CharFormatFields, EachFieldBecomesItsRunProperty) {
   const Docx docx = WriteDocument("char_format_fields.docx", [] {
     Section();
     for (const FormatCase& c : Cases()) {
       _CHARFORMAT format = text_test::CharFormat();
       c.set(format);
-      Paragraph([&] { Run(u"x", format); });
+      Paragraph([&] { text_test::Run(u"x", format); });
     }
   });
   const XmlPart document = docx.Xml("word/document.xml");
-  ASSERT_EQ(document.Count("//w:body/w:p"), static_cast<int>(Cases().size()));
+  ASSERT_EQ(document.Count(kBodyParagraphs), static_cast<int>(Cases().size()));
   for (size_t i = 0; i < Cases().size(); ++i) {
-    const std::string paragraph = "//w:body/w:p[" + std::to_string(i + 1) + "]";
+    const std::string paragraph = BodyParagraph(i + 1);
     EXPECT_EQ(document.FlatOne(paragraph + "/w:r/w:rPr"), Cases()[i].runProperties) << Cases()[i].what;
     EXPECT_EQ(document.Value(paragraph + "/w:r/w:t"), "x") << Cases()[i].what;
   }
 }
 
-TEST_F(CharFormat, LaterRunsDoNotInheritEarlierFormats) {
+TEST_F(CharFormatFields, LaterRunsDoNotInheritEarlierFormats) {
   // Each run is translated into fresh properties.
   const Docx docx = WriteDocument("char_format_fresh.docx", [] {
     Section();
@@ -161,8 +161,8 @@ TEST_F(CharFormat, LaterRunsDoNotInheritEarlierFormats) {
     bold.mask = 0x2;
     bold.fontStyle = 1;
     Paragraph([&] {
-      Run(u"bold", bold);
-      Run(u"plain", text_test::CharFormat());
+      text_test::Run(u"bold", bold);
+      text_test::Run(u"plain", text_test::CharFormat());
     });
   });
   const XmlPart document = docx.Xml("word/document.xml");
@@ -171,16 +171,16 @@ TEST_F(CharFormat, LaterRunsDoNotInheritEarlierFormats) {
                                       "w:r/(w:t{xml:space=preserve}=\"plain\")"}));
 }
 
-TEST_F(CharFormat, FontNameFillsTheRunFonts) {
+TEST_F(CharFormatFields, FontNameFillsTheRunFonts) {
   const Docx docx = WriteDocument("char_format_fonts.docx", [] {
     Section();
     _CHARFORMAT rtl = text_test::CharFormat(u"Arial");
     rtl.mask = 0x400;
     rtl.direction = 2;
     Paragraph([&] {
-      Run(u"a", text_test::CharFormat(u"Courier New"));
-      Run(u"b", rtl);
-      Run(u"c", text_test::CharFormat(u"Ti\x01mes\uFFFE"));
+      text_test::Run(u"a", text_test::CharFormat(u"Courier New"));
+      text_test::Run(u"b", rtl);
+      text_test::Run(u"c", text_test::CharFormat(u"Ti\x01mes\uFFFE"));
     });
   });
   const XmlPart document = docx.Xml("word/document.xml");
@@ -191,13 +191,13 @@ TEST_F(CharFormat, FontNameFillsTheRunFonts) {
                 "w:rPr/(w:rFonts{w:ascii=Times,w:hAnsi=Times,w:eastAsia=Times})"}));
 }
 
-TEST_F(CharFormat, CharacterStyleIdMakesThePropertiesSet) {
+TEST_F(CharFormatFields, CharacterStyleIdMakesThePropertiesSet) {
   const Docx docx = WriteDocument("char_format_style_ids.docx", [] {
     Section();
     Paragraph([] {
-      Run(u"none", text_test::CharFormat(), -1);
-      Run(u"zero", text_test::CharFormat(), 0);
-      Run(u"unregistered", text_test::CharFormat(), 5);
+      text_test::Run(u"none", text_test::CharFormat(), -1);
+      text_test::Run(u"zero", text_test::CharFormat(), 0);
+      text_test::Run(u"unregistered", text_test::CharFormat(), 5);
     });
   });
   const XmlPart document = docx.Xml("word/document.xml");

@@ -36,8 +36,8 @@ TEST(FontTable, FontIsDescribedAsFirstRegistered) {
   std::memcpy(arial.panose, panose, sizeof panose);
   arial.panoseValid = 1;
   const auto fonts = FontsOf([&] {
-    Run(u"a", arial);
-    Run(u"b", Described(u"Arial", 1, 161, 1));  // the first description stays
+    text_test::Run(u"a", arial);
+    text_test::Run(u"b", Described(u"Arial", 1, 161, 1));  // the first description stays
   }, "font_table_first.docx");
   EXPECT_EQ(fonts, std::vector<std::string>{
                        "w:font{w:name=Arial}/(w:panose1{w:val=020B0604020202020204},w:charset{w:val=00},"
@@ -46,10 +46,10 @@ TEST(FontTable, FontIsDescribedAsFirstRegistered) {
 
 TEST(FontTable, NamesInByteOrderOnceEach) {
   const auto fonts = FontsOf([] {
-    for (int i = 0; i < 50; ++i) Run(u"x", Described(u"arial", 9, 0x100, 3));
-    Run(u"x", Described(u"Arial", 0, 161, 0));
-    Run(u"x", Described(u"\u00C9l\u00E9gante", 5, 255, 1));
-    Run(u"x", Described(u"Zapf", 4, 2, 2));
+    for (int i = 0; i < 50; ++i) text_test::Run(u"x", Described(u"arial", 9, 0x100, 3));
+    text_test::Run(u"x", Described(u"Arial", 0, 161, 0));
+    text_test::Run(u"x", Described(u"\u00C9l\u00E9gante", 5, 255, 1));
+    text_test::Run(u"x", Described(u"Zapf", 4, 2, 2));
   }, "font_table_order.docx");
   EXPECT_EQ(fonts, (std::vector<std::string>{
                        "w:font{w:name=Arial}/(w:charset{w:val=A1},w:family{w:val=auto},w:pitch{w:val=default})",
@@ -62,9 +62,9 @@ TEST(FontTable, NamesInByteOrderOnceEach) {
 
 TEST(FontTable, NamesAreCleanedAndEmptyOnesLeftOut) {
   const auto fonts = FontsOf([] {
-    Run(u"x", Described(u"", 2, 0, 2));
-    Run(u"x", Described(u"\x01\x02", 2, 0, 2));  // nothing left of it
-    Run(u"x", Described(u"Sym\x1F" u"bol\uFFFF", 0, 2, 0));
+    text_test::Run(u"x", Described(u"", 2, 0, 2));
+    text_test::Run(u"x", Described(u"\x01\x02", 2, 0, 2));  // nothing left of it
+    text_test::Run(u"x", Described(u"Sym\x1F" u"bol\uFFFF", 0, 2, 0));
   }, "font_table_clean.docx");
   EXPECT_EQ(fonts, std::vector<std::string>{
                        "w:font{w:name=Symbol}/(w:charset{w:val=02},w:family{w:val=auto},w:pitch{w:val=default})"});

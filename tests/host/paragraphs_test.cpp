@@ -26,26 +26,26 @@ TEST(Paragraphs, EmptyParagraphIsWrittenBare) {
     Section();
     Paragraph([] {});
   });
-  EXPECT_EQ(docx.Xml("word/document.xml").Flat("//w:body/w:p"), std::vector<std::string>{"w:p"});
+  EXPECT_EQ(docx.Xml("word/document.xml").Flat(kBodyParagraphs), std::vector<std::string>{"w:p"});
 }
 
 TEST(Paragraphs, ParagraphWithoutContainerKeepsTheStackBalanced) {
   const Docx docx = WriteDocument("paragraphs_no_container.docx", [] {
     Section();
     AddParagraph(nullptr);
-    Run(u"outer ", CharFormat());
+    text_test::Run(u"outer ", CharFormat());
     // A paragraph is no container: the inner one and its run are dropped,
     // and its ExitParagraph closes only it.
-    Paragraph([] { Run(u"inner", CharFormat()); });
-    Run(u"again", CharFormat());
+    Paragraph([] { text_test::Run(u"inner", CharFormat()); });
+    text_test::Run(u"again", CharFormat());
     ExitParagraph();
-    Paragraph([] { Run(u"next", CharFormat()); });
+    Paragraph([] { text_test::Run(u"next", CharFormat()); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
-  ASSERT_EQ(document.Count("//w:body/w:p"), 2);
-  EXPECT_EQ(document.Count("//w:body/w:p[1]/w:r"), 2);
-  EXPECT_EQ(document.Value("//w:body/w:p[1]/w:r[2]/w:t"), "again");
-  EXPECT_EQ(document.Value("//w:body/w:p[2]/w:r/w:t"), "next");
+  ASSERT_EQ(document.Count(kBodyParagraphs), 2);
+  EXPECT_EQ(document.Count(BodyParagraph(1) + "/w:r"), 2);
+  EXPECT_EQ(document.Value(BodyParagraph(1) + "/w:r[2]/w:t"), "again");
+  EXPECT_EQ(document.Value(BodyParagraph(2) + "/w:r/w:t"), "next");
 }
 
 TEST(Paragraphs, ExitWithoutParagraphLeavesTheSection) {
@@ -53,7 +53,7 @@ TEST(Paragraphs, ExitWithoutParagraphLeavesTheSection) {
     Section();
     ExitParagraph();
     ExitParagraph();
-    Paragraph([] { Run(u"still in the section", CharFormat()); });
+    Paragraph([] { text_test::Run(u"still in the section", CharFormat()); });
   });
   EXPECT_EQ(docx.Xml("word/document.xml").Count("//w:body/w:p/w:r"), 1);
 }
@@ -61,7 +61,7 @@ TEST(Paragraphs, ExitWithoutParagraphLeavesTheSection) {
 TEST(Paragraphs, NoDocumentNoCall) {
   // Without an open document every call fails the same way.
   EXPECT_TRUE(ThrowsZanErr([] { AddParagraph(nullptr); }));
-  EXPECT_TRUE(ThrowsZanErr([] { Run(u"x", CharFormat()); }));
+  EXPECT_TRUE(ThrowsZanErr([] { text_test::Run(u"x", CharFormat()); }));
 }
 
 TEST(Paragraphs, NewLineAddsOneBreakToTheLastRun) {
@@ -69,15 +69,15 @@ TEST(Paragraphs, NewLineAddsOneBreakToTheLastRun) {
     Section();
     Paragraph([] {
       SetNewLine();  // no run yet: nothing
-      Run(u"first", CharFormat());
+      text_test::Run(u"first", CharFormat());
       SetNewLine();
       SetNewLine();
-      Run(u"second", CharFormat());
+      text_test::Run(u"second", CharFormat());
       SetNewLine();
     });
     SetNewLine();  // no paragraph: nothing
   });
-  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne("//w:body/w:p"),
+  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne(kBodyParagraphs),
             "w:p/(w:r/(w:t{xml:space=preserve}=\"first\",w:br),w:r/(w:t{xml:space=preserve}=\"second\",w:br))");
 }
 
@@ -88,13 +88,13 @@ TEST(Paragraphs, NewLineAfterABreakFlagAddsNone) {
       _CHARFORMAT format = CharFormat();
       format.lineFlags = 0x1;
       format.wordFlags = 0x2;
-      Run(u"end", format);
+      text_test::Run(u"end", format);
       SetNewLine();
-      Run(u"\t", CharFormat());  // content is empty: the break goes after the tab
+      text_test::Run(u"\t", CharFormat());  // content is empty: the break goes after the tab
       SetNewLine();
     });
   });
-  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne("//w:body/w:p"),
+  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne(kBodyParagraphs),
             "w:p/(w:r/(w:t{xml:space=preserve}=\"end\",w:br),w:r/(w:tab,w:br))");
 }
 
@@ -102,8 +102,8 @@ TEST(Paragraphs, EmptyRunFormatsTheParagraphMark) {
   const Docx docx = WriteDocument("paragraphs_mark.docx", [] {
     Section();
     Paragraph([] {
-      Run(u"", Bold());
-      Run(u"text", CharFormat());
+      text_test::Run(u"", Bold());
+      text_test::Run(u"text", CharFormat());
     });
   });
   const XmlPart document = docx.Xml("word/document.xml");
@@ -117,12 +117,12 @@ TEST(Paragraphs, RightToLeftRunMakesTheParagraphBidirectional) {
     _CHARFORMAT rtl = CharFormat();
     rtl.mask = 0x400;
     rtl.direction = 2;
-    Paragraph([&] { Run(u"\u05E9\u05DC\u05D5\u05DD", rtl); });
-    Paragraph([] { Run(u"ltr", CharFormat()); });
+    Paragraph([&] { text_test::Run(u"\u05E9\u05DC\u05D5\u05DD", rtl); });
+    Paragraph([] { text_test::Run(u"ltr", CharFormat()); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
-  EXPECT_EQ(document.FlatOne("//w:body/w:p[1]/w:pPr/w:bidi"), "w:bidi{w:val=true}");
-  EXPECT_EQ(document.Count("//w:body/w:p[2]/w:pPr"), 0);
+  EXPECT_EQ(document.FlatOne(BodyParagraph(1) + "/w:pPr/w:bidi"), "w:bidi{w:val=true}");
+  EXPECT_EQ(document.Count(BodyParagraph(2) + "/w:pPr"), 0);
 }
 
 TEST(Paragraphs, StyleWithoutRunFontsTakesTheMainFont) {
@@ -137,17 +137,17 @@ TEST(Paragraphs, StyleWithoutRunFontsTakesTheMainFont) {
     rtlBold.fontStyle = 1;
     rtlBold.direction = 2;
     Paragraph([&] {
-      Run(u"styled", rtlBold);
-      Run(u"only a font", CharFormat(u"Arial"));
+      text_test::Run(u"styled", rtlBold);
+      text_test::Run(u"only a font", CharFormat(u"Arial"));
     }, &styled);
-    Paragraph([&] { Run(u"own font", CharFormat(u"Arial")); });
+    Paragraph([&] { text_test::Run(u"own font", CharFormat(u"Arial")); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
-  EXPECT_EQ(document.Flat("//w:body/w:p[1]/w:r"),
+  EXPECT_EQ(document.Flat(BodyParagraph(1) + "/w:r"),
             (std::vector<std::string>{
                 "w:r/(w:rPr/(w:b{w:val=true},w:rtl{w:val=true}),w:t{xml:space=preserve}=\"styled\")",
                 "w:r/(w:t{xml:space=preserve}=\"only a font\")"}));
-  EXPECT_EQ(document.FlatOne("//w:body/w:p[2]/w:r/w:rPr"),
+  EXPECT_EQ(document.FlatOne(BodyParagraph(2) + "/w:r/w:rPr"),
             "w:rPr/(w:rFonts{w:ascii=Arial,w:hAnsi=Arial,w:eastAsia=Arial})");
 }
 
@@ -168,26 +168,26 @@ TEST(Paragraphs, DropCapLetterSplitsTheParagraph) {
     _CHARFORMAT sized = CharFormat();
     sized.mask = 0x1;
     sized.fontSize = 1200;
-    Run(u"", sized);  // an empty run before the letter is dropped
+    text_test::Run(u"", sized);  // an empty run before the letter is dropped
     AddTextRun(u"D", &sized, &format, -1, _LS_OBJID{}, false);
     AddTextRun(u"rop", &sized, &format, -1, _LS_OBJID{}, false);
     AddTextRun(u"ped", &sized, &format, -1, _LS_OBJID{}, false);
     ExitParagraph();
-    Paragraph([] { Run(u"after", CharFormat()); });
+    Paragraph([] { text_test::Run(u"after", CharFormat()); });
   });
   // The host's record now describes the rest of the paragraph.
   EXPECT_EQ(format.noDropCap, 1);
   EXPECT_EQ(format.breakKind, 2u);
 
   const XmlPart document = docx.Xml("word/document.xml");
-  ASSERT_EQ(document.Count("//w:body/w:p"), 3);
-  EXPECT_EQ(document.Value("//w:body/w:p[1]/w:pPr/w:framePr/@w:dropCap"), "drop");
-  EXPECT_EQ(document.Flat("//w:body/w:p[1]/w:r"),
+  ASSERT_EQ(document.Count(kBodyParagraphs), 3);
+  EXPECT_EQ(document.Value(BodyParagraph(1) + "/w:pPr/w:framePr/@w:dropCap"), "drop");
+  EXPECT_EQ(document.Flat(BodyParagraph(1) + "/w:r"),
             std::vector<std::string>{"w:r/(w:rPr/(w:sz{w:val=144}),w:t{xml:space=preserve}=\"D\")"});
-  EXPECT_EQ(document.Count("//w:body/w:p[2]/w:pPr/w:framePr"), 0);
-  EXPECT_EQ(document.Count("//w:body/w:p[2]/w:r"), 2);
-  EXPECT_EQ(document.Value("//w:body/w:p[2]/w:r[1]/w:t"), "rop");
-  EXPECT_EQ(document.Value("//w:body/w:p[3]/w:r/w:t"), "after");
+  EXPECT_EQ(document.Count(BodyParagraph(2) + "/w:pPr/w:framePr"), 0);
+  EXPECT_EQ(document.Count(BodyParagraph(2) + "/w:r"), 2);
+  EXPECT_EQ(document.Value(BodyParagraph(2) + "/w:r[1]/w:t"), "rop");
+  EXPECT_EQ(document.Value(BodyParagraph(3) + "/w:r/w:t"), "after");
 }
 
 TEST(Paragraphs, DropCapLetterNeedsItsParagraphFormat) {
@@ -195,7 +195,7 @@ TEST(Paragraphs, DropCapLetterNeedsItsParagraphFormat) {
   Section();
   _PARAGRAPHFORMAT format = DropCapFormat();
   AddParagraph(&format);
-  EXPECT_TRUE(ThrowsZanErr([] { Run(u"D", CharFormat()); }));
+  EXPECT_TRUE(ThrowsZanErr([] { text_test::Run(u"D", CharFormat()); }));
   EXPECT_TRUE(ThrowsZanErr([] { GenerateOOXMLDocument(); }));
 }
 

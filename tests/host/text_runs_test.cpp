@@ -68,13 +68,13 @@ TEST(TextRuns, TextIsCleanedAndMarked) {
       _CHARFORMAT format = CharFormat();
       format.wordFlags = c.wordFlags;
       format.lineFlags = c.lineFlags;
-      Paragraph([&] { Run(c.text.c_str(), format); });
+      Paragraph([&] { text_test::Run(c.text.c_str(), format); });
     }
   });
   const XmlPart document = docx.Xml("word/document.xml");
-  ASSERT_EQ(document.Count("//w:body/w:p"), static_cast<int>(Cases().size()));
+  ASSERT_EQ(document.Count(kBodyParagraphs), static_cast<int>(Cases().size()));
   for (size_t i = 0; i < Cases().size(); ++i)
-    EXPECT_EQ(document.FlatOne("//w:body/w:p[" + std::to_string(i + 1) + "]/w:r"), Cases()[i].run)
+    EXPECT_EQ(document.FlatOne(BodyParagraph(i + 1) + "/w:r"), Cases()[i].run)
         << Cases()[i].what;
 }
 
@@ -82,12 +82,12 @@ TEST(TextRuns, RunsKeepTheirOrder) {
   const Docx docx = WriteDocument("text_runs_order.docx", [] {
     Section();
     Paragraph([] {
-      Run(u"one ", CharFormat());
-      Run(u"\t", CharFormat());
-      Run(u"two", CharFormat());
+      text_test::Run(u"one ", CharFormat());
+      text_test::Run(u"\t", CharFormat());
+      text_test::Run(u"two", CharFormat());
     });
   });
-  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne("//w:body/w:p"),
+  EXPECT_EQ(docx.Xml("word/document.xml").FlatOne(kBodyParagraphs),
             "w:p/(w:r/(w:t{xml:space=preserve}=\"one \"),w:r/(w:tab),w:r/(w:t{xml:space=preserve}=\"two\"))");
 }
 
@@ -97,7 +97,7 @@ TEST(TextRuns, MillionCharactersInOneRun) {
   text[500000] = 0x01;  // dropped
   const Docx docx = WriteDocument("text_runs_million.docx", [&] {
     Section();
-    Paragraph([&] { Run(text.c_str(), CharFormat()); });
+    Paragraph([&] { text_test::Run(text.c_str(), CharFormat()); });
   });
   const std::string written = docx.Xml("word/document.xml").Value("//w:t");
   ASSERT_EQ(written.size(), text.size() - 1);
@@ -109,8 +109,8 @@ TEST(TextRuns, NullTextIsAnEmptyRun) {
   const Docx docx = WriteDocument("text_runs_null.docx", [] {
     Section();
     Paragraph([] {
-      Run(nullptr, CharFormat());
-      Run(u"", CharFormat());
+      text_test::Run(nullptr, CharFormat());
+      text_test::Run(u"", CharFormat());
     });
   });
   EXPECT_EQ(docx.Xml("word/document.xml").Count("//w:r"), 0);
@@ -119,8 +119,8 @@ TEST(TextRuns, NullTextIsAnEmptyRun) {
 TEST(TextRuns, RunWithoutParagraphIsDropped) {
   const Docx docx = WriteDocument("text_runs_no_paragraph.docx", [] {
     Section();
-    Run(u"lost", CharFormat(u"Lost Font"));
-    Paragraph([] { Run(u"kept", CharFormat()); });
+    text_test::Run(u"lost", CharFormat(u"Lost Font"));
+    Paragraph([] { text_test::Run(u"kept", CharFormat()); });
   });
   const XmlPart document = docx.Xml("word/document.xml");
   EXPECT_EQ(document.Count("//w:r"), 1);
@@ -165,7 +165,7 @@ TEST(TextRuns, FormattedDocumentForConsumers) {
     title.fontSize = 2800;
     title.fontStyle = 1;
     title.color = 0x00804020;  // host order: red 0x20, green 0x40, blue 0x80
-    Paragraph([&] { Run(u"Quarterly report", title); });
+    Paragraph([&] { text_test::Run(u"Quarterly report", title); });
 
     _CHARFORMAT body = CharFormat(u"Times New Roman");
     body.mask = 0x1;
@@ -179,12 +179,12 @@ TEST(TextRuns, FormattedDocumentForConsumers) {
     boldItalic.mask |= 0x2;
     boldItalic.fontStyle = 3;
     Paragraph([&] {
-      Run(u"Sales rose ", body);
-      Run(u"sharply", italic);
-      Run(u" in the third quarter", boldItalic);
-      Run(u".", body);
+      text_test::Run(u"Sales rose ", body);
+      text_test::Run(u"sharply", italic);
+      text_test::Run(u" in the third quarter", boldItalic);
+      text_test::Run(u".", body);
     });
-    Paragraph([&] { Run(u"Smile \U0001F600 and caf\u00E9", body); });
+    Paragraph([&] { text_test::Run(u"Smile \U0001F600 and caf\u00E9", body); });
   });
 }
 

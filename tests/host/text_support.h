@@ -2,11 +2,21 @@
 // for a section, a paragraph and a run.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 
 #include "ooxmlwriter/ooxmlwriter.h"
 
 namespace text_test {
+
+// The body's paragraphs of text; the last section's properties may travel
+// in a paragraph of their own.
+inline constexpr const char* kBodyParagraphs = "//w:body/w:p[not(w:pPr/w:sectPr)]";
+// The n-th of them, from 1.
+inline std::string BodyParagraph(size_t n) {
+  return std::string("(") + kBodyParagraphs + ")[" + std::to_string(n) + "]";
+}
 
 inline _CHARFORMAT CharFormat(const char16_t* fontName = u"") {
   _CHARFORMAT format{};
