@@ -49,6 +49,14 @@ void AddAttribute(xmlNodePtr node, const char* name, int32_t value, int32_t unse
 
 void AddAttribute(xmlNodePtr node, const char* name, Always value) { SetInt(node, name, value.value); }
 
+void AddAttribute(xmlNodePtr node, const char* name, AlwaysText value) {
+  SetProp(node, name, value.value.data(), value.value.size());
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, NonNegative value) {
+  if (value.value != value.unset) SetInt(node, name, value.value < 0 ? 0 : value.value);
+}
+
 void AddAttribute(xmlNodePtr node, const char* name, OnOff value) {
   if (value.value != kUnset) AddAttribute(node, name, value.value == 0 ? "false" : "true");
 }

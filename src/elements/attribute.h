@@ -20,6 +20,10 @@ struct HexColor { uint32_t value; };     // 0xFFFFFFFF unset; "%06X" of the low 
 struct HexByte { uint8_t value; };       // "%02X", always set
 struct ShortNumber { double value; };    // "%.2f" without trailing zeros or point
 struct Always { int32_t value; };        // decimal, no unset marker
+struct AlwaysText { std::string_view value; };  // written even when empty (required attributes)
+// A length the schema keeps unsigned (spacing, hanging indents, border
+// widths, frame sizes): decimal, not set at `unset`, a negative value as 0.
+struct NonNegative { int32_t value; int32_t unset = kUnset; };
 
 // Null or empty text: not set.
 void AddAttribute(xmlNodePtr node, const char* name, const char* value);
@@ -28,6 +32,8 @@ void AddAttribute(xmlNodePtr node, const char* name, std::string_view value);
 // Decimal; not set when equal to `unset`.
 void AddAttribute(xmlNodePtr node, const char* name, int32_t value, int32_t unset = kUnset);
 void AddAttribute(xmlNodePtr node, const char* name, Always value);
+void AddAttribute(xmlNodePtr node, const char* name, AlwaysText value);
+void AddAttribute(xmlNodePtr node, const char* name, NonNegative value);
 void AddAttribute(xmlNodePtr node, const char* name, OnOff value);
 void AddAttribute(xmlNodePtr node, const char* name, HexColor value);
 void AddAttribute(xmlNodePtr node, const char* name, HexByte value);

@@ -4,13 +4,13 @@ namespace ooxml {
 
 void Body::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
   if (sections.empty()) {
-    AddNode(node, "w:sectPr");
+    Section().Write(document, node);
     return;
   }
-  for (const Section& section : sections) {
-    for (const auto& child : section.children) child->Write(document, node);
-    section.WriteProperties(document, node);
-  }
+  // Only the last child of the body may be section properties: a section
+  // marked final that is not the last one ends with a paragraph of its own.
+  for (const Section& section : sections)
+    section.Write(document, node, section.isFinal && &section == &sections.back());
 }
 
 }  // namespace ooxml

@@ -1,4 +1,4 @@
-// "w:body": the sections of the main document, in order.
+// "w:body": the sections of the main document, in the order they were added.
 #pragma once
 
 #include <deque>
@@ -10,6 +10,7 @@ namespace ooxml {
 class Body : public Element {
  public:
   Body() : Element("w:body") {}
+  // The new section, as stored.
   Section& AddSection() { return sections.emplace_back(); }
   Section* LastSection() { return sections.empty() ? nullptr : &sections.back(); }
 

@@ -1,10 +1,24 @@
 #include "elements/paragraph.h"
 
+#include "parts/wordprocessingml_document.h"
+
 namespace ooxml {
 
 void Paragraph::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
   paragraphProperties.Write(document, node);
-  for (const auto& run : children) run->Write(document, node);
+
+  // Runs of a paragraph style that does not keep run fonts (or of a style
+  // that is not registered) take their font from the style.
+  RunContext context;
+  const int32_t styleId = paragraphProperties.styleId;
+  if (styleId >= 1 && !document.styles.KeepsRunFonts(styleId))
+    context.mainFont = RunProperties::MainFont::kDrop;
+
+  context.footnote = footnote;
+  for (const auto& run : children) {
+    run->Write(document, node, context);
+    context.footnote = nullptr;
+  }
 }
 
 }  // namespace ooxml

@@ -9,11 +9,30 @@
 
 namespace ooxml {
 
+class Footnote;
+
 class Paragraph : public Element {
  public:
   Paragraph() : Element("w:p") {}
+
+  TextRun* Append(std::unique_ptr<TextRun> run) {
+    children.push_back(std::move(run));
+    return children.back().get();
+  }
+  TextRun* LastRun() const { return children.empty() ? nullptr : children.back().get(); }
+  // A drop cap paragraph waits for its first letter: the run that brings
+  // it splits the rest of the text off into a paragraph of its own.
+  bool IsPendingDropCap() const { return paragraphProperties.noIndentation; }
+
   ParagraphProperties paragraphProperties;
   std::vector<std::unique_ptr<TextRun>> children;
+  // The footnote whose text this paragraph holds (not owned): its first run
+  // carries the footnote's own mark.
+  const Footnote* footnote = nullptr;
+  // Set by the circled-text form call and read by text boxes; the paragraph
+  // does not write it.
+  bool circledText = false;
+
  protected:
   void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
 };

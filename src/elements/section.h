@@ -1,16 +1,64 @@
-// "w:sectPr": a section of the body with its page setup. It is also the
-// content container of the section's paragraphs and tables.
+// "w:sectPr": a section of the body. It holds the section's content
+// (paragraphs, tables, anchor paragraphs of floating objects) and its page
+// setup; writing it emits the content followed by the section properties.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "elements/columns.h"
 #include "elements/families.h"
+#include "elements/header_footer_reference.h"
+#include "elements/margins.h"
+#include "elements/page_numbering.h"
+#include "elements/page_size.h"
+#include "elements/section_property_values.h"
 
 namespace ooxml {
+
+class Paragraph;
 
 class Section : public ContainerElement {
  public:
   Section() : ContainerElement("w:sectPr") {}
-  // Writes the section's properties node under `parent`.
-  xmlNodePtr WriteProperties(WordProcessingMLDocument& document, xmlNodePtr parent) const;
+
+  // Writes the content under `parent` (the "w:body" node), then the section
+  // properties: as the body's own last child when `atBodyEnd`, otherwise in
+  // a paragraph of their own after the content. Returns the "w:sectPr" node.
+  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent, bool atBodyEnd) const;
+  // As above, at the body's end when the section is final.
+  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override {
+    return Write(document, parent, isFinal);
+  }
+
+  void AppendHeaderReference(int32_t type, std::string relationshipId);
+  void AppendFooterReference(int32_t type, std::string relationshipId);
+
+  TitlePageHeader titlePage;
+  PageNumbering pageNumbering;
+  Columns columns;
+  SectionType startType;
+  TextFlowDirection textDirection;
+  Margins margins;
+  PageSize pageSize;
+  bool isFinal = false;  // the properties close the body (SetEndSection)
+  std::vector<HeaderFooterReference> headerReferences;
+  std::vector<HeaderFooterReference> footerReferences;
+  Paragraph* lastParagraph = nullptr;  // of the content; not owned
+  // Footnote numbering decided by the footnotes part before the body is
+  // written: the start number, and an index into kFootnoteNumberFormats.
+  int32_t footnoteNumberingStart = kUnset;
+  int32_t footnoteNumberFormat = 0;
+  bool holdsTextBox = false;
+  bool holdsFramedParagraph = false;
+
+ protected:
+  // The children of "w:sectPr", in schema order.
+  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+
+ private:
+  void WriteFootnoteProperties(xmlNodePtr node) const;
 };
 
 }  // namespace ooxml

@@ -2,9 +2,26 @@
 
 namespace ooxml {
 
-void TextRun::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  runProperties.Write(document, node);
+bool TextRun::IsSet(const RunContext& context) const {
+  return !content.empty() || leadingTab || hyperlink.IsSet() || replacement ||
+         (field && field->IsSet()) || context.footnote;
+}
+
+xmlNodePtr TextRun::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
+                          const RunContext& context) const {
+  if (!IsSet(context)) return nullptr;
+  if (field && field->IsSet()) return field->Write(document, parent);
+  if (replacement) return replacement->Write(document, parent);
+
+  if (xmlNodePtr link = hyperlink.Write(document, parent)) parent = link;
+  xmlNodePtr node = AddNode(parent, name);
+  if (!node) return nullptr;
+  runProperties.Write(document, node, context.mainFont);
+  if (leadingTab) AddNode(node, "w:tab");
+  // The footnote's own mark (context.footnote) is written just before the
+  // first text of the run, and takes the mark off the front of that text.
   for (const auto& element : content) element->Write(document, node);
+  return node;
 }
 
 }  // namespace ooxml

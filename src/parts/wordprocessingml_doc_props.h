@@ -1,4 +1,9 @@
+// "/docProps/core.xml": the core properties of the package (Dublin Core
+// title, subject, creator, keywords, description, category) and the time of
+// saving.
 #pragma once
+
+#include <string>
 
 #include "parts/wordprocessingml_part.h"
 
@@ -9,6 +14,14 @@ class WordProcessingMLDocProps : public WordProcessingMLPart {
   WordProcessingMLDocProps();
   XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
                   const char* partHandle) override;
+
+  // UTF-8; empty values are left out.
+  std::string title;
+  std::string subject;
+  std::string creator;
+  std::string keywords;
+  std::string description;
+  std::string category;
 };
 
 }  // namespace ooxml

@@ -1,4 +1,7 @@
+// "/docProps/app.xml": the extended properties (manager and company).
 #pragma once
+
+#include <string>
 
 #include "parts/wordprocessingml_part.h"
 
@@ -9,6 +12,10 @@ class WordProcessingMLExtProps : public WordProcessingMLPart {
   WordProcessingMLExtProps();
   XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
                   const char* partHandle) override;
+
+  // UTF-8; empty values are left out.
+  std::string manager;
+  std::string company;
 };
 
 }  // namespace ooxml

@@ -7,8 +7,16 @@ namespace ooxml {
 WordProcessingMLFonts::WordProcessingMLFonts()
     : WordProcessingMLPart(uri::kTypeFontTable, uri::kRelFontTable, "/word/fontTable.xml", "fId") {}
 
-XmlDoc WordProcessingMLFonts::BuildXml(WordProcessingMLDocument&, Package*, const char*) {
-  return NewPartDocument("w:fonts", nullptr);
+void WordProcessingMLFonts::RegisterFont(const Font& font) {
+  if (font.name.empty()) return;
+  fonts.try_emplace(font.name, font);
+}
+
+XmlDoc WordProcessingMLFonts::BuildXml(WordProcessingMLDocument& document, Package*, const char*) {
+  xmlNodePtr root = nullptr;
+  XmlDoc doc = NewPartDocument("w:fonts", &root);
+  for (const auto& [name, font] : fonts) font.Write(document, root);
+  return doc;
 }
 
 }  // namespace ooxml

@@ -1,6 +1,10 @@
 #include "parts/wordprocessingml_header_footer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "elements/attribute.h"
+#include "elements/paragraph.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
 
@@ -20,6 +24,21 @@ std::string WordProcessingMLHeaderFooter::RegisterHyperlink(const std::string& t
   std::string id = hyperlinkPrefix_ + FormatInt(static_cast<int64_t>(hyperlinks.size()) + 1);
   hyperlinks.emplace(id, target);
   return id;
+}
+
+Paragraph* WordProcessingMLHeaderFooter::AddParagraph(std::unique_ptr<Paragraph> paragraph) {
+  Paragraph* last = lastParagraph;
+  if (last && !last->children.empty() && !content.empty() && content.back().get() == last &&
+      std::all_of(last->children.begin(), last->children.end(),
+                  [](const auto& run) { return run->empty; })) {
+    auto& runs = paragraph->children;
+    runs.insert(runs.begin(), std::make_move_iterator(last->children.begin()),
+                std::make_move_iterator(last->children.end()));
+    content.pop_back();
+  }
+  lastParagraph = paragraph.get();
+  content.push_back(std::move(paragraph));
+  return lastParagraph;
 }
 
 WordProcessingMLHeader::WordProcessingMLHeader(int number)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "elements/element.h"
@@ -27,6 +28,10 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart {
                   const char* partHandle) override;
   // A hyperlink shown in this part: "hhId1", "fhId2", ...
   std::string RegisterHyperlink(const std::string& target);
+  // Appends a paragraph. When the last one holds nothing but runs that are
+  // still empty (anchors of floating objects), those runs move to the front
+  // of the new paragraph and the last one goes.
+  Paragraph* AddParagraph(std::unique_ptr<Paragraph> paragraph);
 
   ElementList content;
   Paragraph* lastParagraph = nullptr;  // not owned

@@ -50,6 +50,10 @@ xmlNodePtr FirstElementChild(xmlDocPtr doc) {
 XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root) {
   XmlDoc doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
   if (!doc) throw std::bad_alloc();
+  // Element and attribute names are interned in the document's dictionary
+  // instead of copied per node: a large body repeats a few dozen names
+  // millions of times. xmlFreeDoc frees the dictionary with the tree.
+  doc->dict = xmlDictCreate();
   xmlNodePtr node = xmlNewDocNode(doc.get(), nullptr, reinterpret_cast<const xmlChar*>(rootName), nullptr);
   if (!node) throw std::bad_alloc();
   xmlDocSetRootElement(doc.get(), node);

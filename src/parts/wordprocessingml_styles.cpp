@@ -1,14 +1,229 @@
 #include "parts/wordprocessingml_styles.h"
 
+#include <optional>
+#include <utility>
+
 #include "parts/namespaces.h"
 
 namespace ooxml {
+namespace {
+
+constexpr const char* kNormal = "Normal";
+constexpr const char* kDefaultParagraphFont = "DefaultParagraphFont";
+constexpr const char* kDefaultParagraphFontName = "Default Paragraph Font";
+
+// Attributes of one "w:style", before its property children.
+struct StyleHead {
+  const char* type;  // "paragraph" or "character"
+  std::string identifier;
+  std::string name;
+  bool isDefault = false;
+  const char* basedOn = nullptr;  // none for a default style
+  std::string link;               // empty: none
+};
+
+xmlNodePtr AddStyle(xmlNodePtr root, const StyleHead& head, const std::string& identifierPrefix,
+                    const std::string& namePrefix) {
+  xmlNodePtr style = AddNode(root, "w:style");
+  AddAttribute(style, "w:styleId", AlwaysText{identifierPrefix + head.identifier});
+  AddAttribute(style, "w:type", head.type);
+  if (head.isDefault) AddAttribute(style, "w:default", "1");
+  // The schema's order: name, basedOn, link, then the properties.
+  AddAttribute(AddNode(style, "w:name"), "w:val", AlwaysText{namePrefix + head.name});
+  if (head.basedOn) AddAttribute(AddNode(style, "w:basedOn"), "w:val", identifierPrefix + head.basedOn);
+  if (!head.link.empty()) AddAttribute(AddNode(style, "w:link"), "w:val", identifierPrefix + head.link);
+  return style;
+}
+
+// Times New Roman 11 pt, US English, for everything no style sets.
+void AddDocumentDefaults(xmlNodePtr root) {
+  xmlNodePtr defaults = AddNode(root, "w:docDefaults");
+  xmlNodePtr runProperties = AddNode(AddNode(defaults, "w:rPrDefault"), "w:rPr");
+  xmlNodePtr fonts = AddNode(runProperties, "w:rFonts");
+  AddAttribute(fonts, "w:ascii", "Times New Roman");
+  AddAttribute(fonts, "w:hAnsi", "Times New Roman");
+  AddAttribute(fonts, "w:eastAsia", "PMingLiU");
+  AddAttribute(fonts, "w:cs", "Times New Roman");
+  AddAttribute(AddNode(runProperties, "w:sz"), "w:val", "22");
+  AddAttribute(AddNode(runProperties, "w:szCs"), "w:val", "22");
+  xmlNodePtr language = AddNode(runProperties, "w:lang");
+  AddAttribute(language, "w:val", "en-US");
+  AddAttribute(language, "w:eastAsia", "en-US");
+  AddAttribute(language, "w:bidi", "ar-SA");
+  AddNode(defaults, "w:pPrDefault");
+}
+
+}  // namespace
+
+// Style identifiers must be unique in the part, and every style that the
+// others are based on must exist. Identifiers made from names can meet (two
+// names that differ in blanks only, a paragraph style "XChar" beside the link
+// style of "X", a second "Normal"); a later one then gets the lowest number
+// that makes it unique ("Heading12"). The default character style is written
+// as "DefaultParagraphFont" whatever its name, as a character style named
+// "Normal" would meet the paragraph style "Normal".
+struct WordProcessingMLStyles::WrittenIds {
+  std::map<int32_t, std::string> paragraph;  // each paragraph style
+  std::map<int32_t, std::string> link;       // the link style written after a paragraph style
+  std::map<int32_t, std::string> character;  // what runs name a character style by
+  std::set<int32_t> linkedCharacters;        // written as link styles, not on their own
+  std::optional<int32_t> normalParagraph;    // the first paragraph style "Normal"
+  std::optional<int32_t> defaultCharacter;   // the first character style "Normal"
+  std::set<std::string> taken{kNormal, kDefaultParagraphFont};
+
+  std::string Unique(const std::string& identifier) {
+    std::string candidate = identifier;
+    for (int64_t n = 2; !taken.insert(candidate).second; ++n) candidate = identifier + FormatInt(n);
+    return candidate;
+  }
+};
 
 WordProcessingMLStyles::WordProcessingMLStyles()
     : WordProcessingMLPart(uri::kTypeStyles, uri::kRelStyles, "/word/styles.xml", "styleId") {}
 
-XmlDoc WordProcessingMLStyles::BuildXml(WordProcessingMLDocument&, Package*, const char*) {
-  return NewPartDocument("w:styles", nullptr);
+std::string StyleIdentifier(const std::string& name) {
+  std::string identifier;
+  identifier.reserve(name.size());
+  for (char c : name)
+    if (c != ' ' && c != '\r' && c != '\n' && c != '\t') identifier += c;
+  return identifier;
+}
+
+void WordProcessingMLStyles::AddParagraphStyle(int32_t number, const std::string& name,
+                                               const ParagraphProperties& properties,
+                                               bool keepsRunFonts) {
+  if (paragraphStyles_.count(number)) return;
+  ParagraphStyle style;
+  style.name = name;
+  style.identifier = StyleIdentifier(name);
+  style.isNormal = style.identifier == kNormal;
+  style.properties = properties;
+  style.properties.styleDefinition = true;
+  style.properties.styleId = number;
+  style.keepsRunFonts = keepsRunFonts;
+  paragraphStyles_.emplace(number, std::move(style));
+  ids_.reset();
+}
+
+void WordProcessingMLStyles::AddCharacterStyle(int32_t number, const std::string& name,
+                                               const RunProperties& properties) {
+  if (characterStyles_.count(number)) return;
+  CharacterStyle style;
+  style.name = name;
+  style.identifier = StyleIdentifier(name);
+  style.isNormal = style.identifier == kNormal;
+  if (!style.isNormal) style.identifier += "Char";
+  style.properties = properties;
+  characterStyles_.emplace(number, std::move(style));
+  ids_.reset();
+}
+
+void WordProcessingMLStyles::SetStylePrefix(const char* prefix) {
+  if (!prefix) return;
+  namePrefix_ = prefix;
+  identifierPrefix_ = StyleIdentifier(namePrefix_);
+}
+
+const WordProcessingMLStyles::ParagraphStyle& WordProcessingMLStyles::FindParagraphStyle(
+    int32_t number) const {
+  static const ParagraphStyle kNone;
+  auto found = paragraphStyles_.find(number);
+  return found == paragraphStyles_.end() ? kNone : found->second;
+}
+
+bool WordProcessingMLStyles::KeepsRunFonts(int32_t paragraphStyleId) const {
+  return FindParagraphStyle(paragraphStyleId).keepsRunFonts;
+}
+
+const WordProcessingMLStyles::WrittenIds& WordProcessingMLStyles::Ids() const {
+  if (ids_) return *ids_;
+  auto ids = std::make_shared<WrittenIds>();
+  for (const auto& [number, style] : characterStyles_)
+    if (style.isNormal && !ids->defaultCharacter) ids->defaultCharacter = number;
+  for (const auto& [number, style] : paragraphStyles_)
+    if (style.isNormal && !ids->normalParagraph) ids->normalParagraph = number;
+
+  // In the order the styles are written, so that the first keeps its name.
+  for (const auto& [number, style] : paragraphStyles_) {
+    const bool normal = ids->normalParagraph == number;
+    const std::string& identifier = ids->paragraph[number] =
+        normal ? std::string(kNormal) : ids->Unique(style.identifier);
+    const int32_t linked = style.properties.linkedCharStyleId;
+    if (!characterStyles_.count(linked)) continue;
+    // The default character style is always written on its own.
+    if (ids->defaultCharacter != linked) ids->linkedCharacters.insert(linked);
+    if (normal) continue;
+    const std::string& link = ids->link[number] = ids->Unique(identifier + "Char");
+    if (ids->defaultCharacter != linked) ids->character.emplace(linked, link);
+  }
+  for (const auto& [number, style] : characterStyles_) {
+    if (ids->defaultCharacter == number)
+      ids->character[number] = kDefaultParagraphFont;
+    else if (!ids->linkedCharacters.count(number))
+      ids->character[number] = ids->Unique(style.identifier);
+    else
+      ids->character.emplace(number, style.identifier);  // linked by "Normal" only: not written
+  }
+  ids_ = std::move(ids);
+  return *ids_;
+}
+
+std::string WordProcessingMLStyles::ParagraphStyleIdentifier(int32_t number) const {
+  const auto& ids = Ids().paragraph;
+  auto found = ids.find(number);
+  return found == ids.end() ? std::string() : found->second;
+}
+
+std::string WordProcessingMLStyles::CharacterStyleIdentifier(int32_t number) const {
+  const auto& ids = Ids().character;
+  auto found = ids.find(number);
+  return found == ids.end() ? std::string() : found->second;
+}
+
+std::string WordProcessingMLStyles::ParagraphStyleReference(int32_t number) const {
+  return identifierPrefix_ + ParagraphStyleIdentifier(number);
+}
+
+std::string WordProcessingMLStyles::CharacterStyleReference(int32_t characterStyleId) const {
+  return identifierPrefix_ + CharacterStyleIdentifier(characterStyleId);
+}
+
+XmlDoc WordProcessingMLStyles::BuildXml(WordProcessingMLDocument& document, Package*, const char*) {
+  xmlNodePtr root = nullptr;
+  XmlDoc doc = NewPartDocument("w:styles", &root);
+  const WrittenIds& ids = Ids();
+  auto add = [&](const StyleHead& head) {
+    return AddStyle(root, head, identifierPrefix_, namePrefix_);
+  };
+
+  AddDocumentDefaults(root);
+  for (const auto& [number, style] : paragraphStyles_) {
+    const bool normal = ids.normalParagraph == number;
+    auto link = ids.link.find(number);
+    const std::string linkId = link == ids.link.end() ? std::string() : link->second;
+    xmlNodePtr node = add({"paragraph", ids.paragraph.at(number), style.name, normal,
+                           normal ? nullptr : kNormal, linkId});
+    style.properties.Write(document, node);
+    style.properties.runProperties.Write(document, node);
+    if (linkId.empty()) continue;
+    const int32_t linked = style.properties.linkedCharStyleId;
+    node = add({"character", linkId, style.name + " Char", false, kDefaultParagraphFont,
+                ids.paragraph.at(number)});
+    if (ids.defaultCharacter != linked) characterStyles_.at(linked).properties.Write(document, node);
+  }
+  if (!ids.normalParagraph) add({"paragraph", kNormal, kNormal, true, nullptr, {}});
+
+  for (const auto& [number, style] : characterStyles_) {
+    if (ids.linkedCharacters.count(number)) continue;
+    const bool isDefault = ids.defaultCharacter == number;
+    xmlNodePtr node = add({"character", ids.character.at(number),
+                           isDefault ? std::string(kDefaultParagraphFontName) : style.name,
+                           isDefault, isDefault ? nullptr : kDefaultParagraphFont, {}});
+    style.properties.Write(document, node);
+  }
+  if (!ids.defaultCharacter)
+    add({"character", kDefaultParagraphFont, kDefaultParagraphFontName, true, nullptr, {}});
+  return doc;
 }
 
 }  // namespace ooxml

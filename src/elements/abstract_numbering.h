@@ -1,0 +1,24 @@
+// "w:abstractNum": one list definition of the numbering part.
+#pragma once
+
+#include <string>
+
+#include "elements/level.h"
+
+namespace ooxml {
+
+class AbstractNumbering final : public Element {
+ public:
+  AbstractNumbering(std::string id, const Level& level)
+      : Element("w:abstractNum"), id(std::move(id)), level(level) {}
+  std::string id;  // decimal
+  Level level;
+
+ protected:
+  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
+    AddAttribute(node, "w:abstractNumId", id);
+    level.Write(document, node);
+  }
+};
+
+}  // namespace ooxml

@@ -1,0 +1,28 @@
+#include "elements/columns.h"
+
+#include "elements/attribute.h"
+
+namespace ooxml {
+namespace {
+
+const char* OneOrZero(int32_t flag) {
+  if (flag == kUnset) return nullptr;
+  return flag != 0 ? "1" : "0";
+}
+
+}  // namespace
+
+void Column::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
+  AddAttribute(node, "w:w", width);
+  AddAttribute(node, "w:space", space);
+}
+
+void Columns::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
+  AddAttribute(node, "w:sep", OneOrZero(separator));
+  AddAttribute(node, "w:num", Always{static_cast<int32_t>(items.size())});
+  AddAttribute(node, "w:space", space);
+  AddAttribute(node, "w:equalWidth", OneOrZero(equalWidth));
+  ValueListElement::WriteContent(document, node);
+}
+
+}  // namespace ooxml

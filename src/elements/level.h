@@ -1,0 +1,45 @@
+// "w:lvl": the look of a list's number or bullet. Every list here has one
+// level, level 0.
+#pragma once
+
+#include <array>
+
+#include "elements/families.h"
+#include "elements/paragraph_properties.h"
+#include "elements/run_properties.h"
+
+namespace ooxml {
+
+// Index: the host's list kind. 0 is no list; a level is never made with it.
+inline constexpr std::array<const char*, 9> kNumberFormats{
+    "none",        "bullet",      "decimal", "lowerRoman",      "upperRoman",
+    "lowerLetter", "upperLetter", "aiueo",   "ideographDigital"};
+inline constexpr int32_t kNumberFormatBullet = 1;
+
+struct BulletType final : EnumElement<kNumberFormats> {
+  BulletType() : EnumElement("w:numFmt") {}
+};
+// "%1" stands for the number.
+struct LevelText final : StringElement {
+  LevelText() : StringElement("w:lvlText") {}
+};
+// Always written, 0 included.
+struct Start final : IntegerElement {
+  Start() : IntegerElement("w:start") { value = 1; }
+  bool IsSet() const override { return true; }
+};
+
+class Level final : public Element {
+ public:
+  Level() : Element("w:lvl") {}
+  BulletType numberFormat;
+  ParagraphProperties paragraphProperties;  // the number's indent and tab stop
+  RunProperties runProperties;              // the number's or bullet's font and size
+  LevelText levelText;
+  Start start;
+
+ protected:
+  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+};
+
+}  // namespace ooxml

@@ -1,0 +1,30 @@
+// "w:numPr": the list a paragraph belongs to and its level in that list.
+#pragma once
+
+#include "elements/families.h"
+
+namespace ooxml {
+
+struct NumberingLevel final : IntegerElement {
+  NumberingLevel() : IntegerElement("w:ilvl") {}
+};
+// The numbering instance id ("w:num" of the numbering part) as text.
+struct ReferencedNumberingElement final : StringElement {
+  ReferencedNumberingElement() : StringElement("w:numId") {}
+};
+
+struct NumberingProperties final : Element {
+  NumberingProperties() : Element("w:numPr") {}
+  NumberingLevel level;
+  ReferencedNumberingElement instance;
+
+  bool IsSet() const override { return level.IsSet() || instance.IsSet(); }
+
+ protected:
+  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
+    level.Write(document, node);
+    instance.Write(document, node);
+  }
+};
+
+}  // namespace ooxml

@@ -1,0 +1,39 @@
+// Document properties: AddDocInfo fills the core and extended properties
+// and passes the compatibility mode, the style prefix and the footnote
+// separator line on to the parts that use them.
+#include <stdexcept>
+#include <string>
+
+#include "interface/host_text.h"
+#include "interface/library_state.h"
+
+namespace ooxml {
+namespace {
+
+// A null string leaves the value as it is; any other replaces it.
+void Replace(std::string& value, const char16_t* text) {
+  if (text) value = CleanHostText(text);
+}
+
+}  // namespace
+}  // namespace ooxml
+
+using namespace ooxml;
+
+extern "C" OOXMLWRITER_API void AddDocInfo(_DOCPROPS* properties) {
+  Guarded([&] {
+    if (!properties) throw std::invalid_argument("AddDocInfo: no properties");
+    WordProcessingMLDocument& document = Document();
+    WordProcessingMLDocProps& core = document.coreProperties;
+    Replace(core.title, properties->title);
+    Replace(core.subject, properties->subject);
+    Replace(core.creator, properties->creator);
+    Replace(core.keywords, properties->keywords);
+    Replace(core.description, properties->description);
+    Replace(core.category, properties->category);
+    Replace(document.extendedProperties.manager, properties->manager);
+    Replace(document.extendedProperties.company, properties->company);
+    document.settings.compatibilityMode = properties->compatibilityMode;
+    document.footnotes.separatorLine = properties->footnoteSeparatorLine != 0;
+  });
+}

@@ -1,0 +1,10 @@
+#include "interface/hyperlink_state.h"
+
+namespace ooxml {
+
+std::string& CurrentHyperlinkId() {
+  static std::string id;
+  return id;
+}
+
+}  // namespace ooxml
