@@ -6,43 +6,17 @@
 
 #define OOXML_PENDING extern "C" OOXMLWRITER_API __attribute__((weak))
 
-OOXML_PENDING bool AddSection(_SECTIONFORMAT* format) {
-  ooxml::TraceCall<&AddSection>(format);
-  return true;
-}
-OOXML_PENDING void SetEndSection() { ooxml::TraceCall<&SetEndSection>(); }
 OOXML_PENDING void SetPageColor(_PAGECOLORFORMAT* format) { ooxml::TraceCall<&SetPageColor>(format); }
 OOXML_PENDING void AddHeader(_LE_WHEREVISIBLE where) { ooxml::TraceCall<&AddHeader>(where); }
 OOXML_PENDING void ExitHeader() { ooxml::TraceCall<&ExitHeader>(); }
 OOXML_PENDING void AddFooter(_LE_WHEREVISIBLE where) { ooxml::TraceCall<&AddFooter>(where); }
 OOXML_PENDING void ExitFooter() { ooxml::TraceCall<&ExitFooter>(); }
 OOXML_PENDING void SetHeaderEvenOdd(bool evenOdd) { ooxml::TraceCall<&SetHeaderEvenOdd>(evenOdd); }
-OOXML_PENDING bool AddParagraph(_PARAGRAPHFORMAT* format) {
-  ooxml::TraceCall<&AddParagraph>(format);
-  return true;
-}
-OOXML_PENDING void ExitParagraph() { ooxml::TraceCall<&ExitParagraph>(); }
-OOXML_PENDING void SetNewLine() { ooxml::TraceCall<&SetNewLine>(); }
-OOXML_PENDING bool AddTextRun(const char16_t* text, _CHARFORMAT* charFormat,
-                              _PARAGRAPHFORMAT* paraFormat, int32_t charStyleId,
-                              _LS_OBJID footnoteId, bool inHyperlink) {
-  ooxml::TraceCall<&AddTextRun>(text, charFormat, paraFormat, charStyleId, footnoteId, inHyperlink);
-  return true;
-}
 OOXML_PENDING bool AddFieldCode(_LE_FIELDCODE kind, _CHARFORMAT* charFormat) {
   ooxml::TraceCall<&AddFieldCode>(kind, charFormat);
   return true;
 }
 OOXML_PENDING void AddHyperLink(_HYPERLINKFORMAT* format) { ooxml::TraceCall<&AddHyperLink>(format); }
-OOXML_PENDING void AddParaStyle(_PARAGRAPHFORMAT* format, int32_t number, const char16_t* name,
-                                bool keepsRunFonts, bool alwaysLinked) {
-  ooxml::TraceCall<&AddParaStyle>(format, number, name, keepsRunFonts, alwaysLinked);
-}
-OOXML_PENDING void AddCharStyle(_CHARFORMAT* format, int32_t number, const char16_t* name,
-                                bool unused) {
-  ooxml::TraceCall<&AddCharStyle>(format, number, name, unused);
-}
-OOXML_PENDING void AddDocInfo(_DOCPROPS* properties) { ooxml::TraceCall<&AddDocInfo>(properties); }
 OOXML_PENDING void AddTable(_TABLEFORMAT* table) { ooxml::TraceCall<&AddTable>(table); }
 OOXML_PENDING void AddTableRow(_TABLEROWFORMAT* row) { ooxml::TraceCall<&AddTableRow>(row); }
 OOXML_PENDING void ExitCell() { ooxml::TraceCall<&ExitCell>(); }

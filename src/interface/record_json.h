@@ -1,11 +1,12 @@
 // Host records to JSON and back, driven by the field tables of
-// record_schema.h. The JSON form: an object keyed by field names; a field
-// left out is zero (numbers 0, pointers and strings null); host text is a
-// JSON string; fixed UTF-16 arrays are strings; a record held by value or
-// pointed to is a nested object; a pointer to entries is an array, whose
-// count field, when left out, is the array's length. Integers may also be
-// written as "0x..." strings. Header-only, shared by the replay tool and the
-// call recorder.
+// record_schema.h. The JSON form: an object keyed by field names, in which a
+// field left out is zero (numbers 0, pointers and strings null; a pointer
+// the library always follows is an empty string or a record of zeros);
+// host text is a JSON string; fixed UTF-16 arrays are strings; a record held
+// by value or pointed to is a nested object; a pointer to entries is an
+// array, whose count field, when left out, is the array's length. Integers
+// may also be written as "0x..." strings. Header-only, shared by the replay
+// tool and the call recorder.
 #pragma once
 
 #include <algorithm>
@@ -317,9 +318,14 @@ inline void ReadRecord(const Json& object, const RecordSchema& schema, void* rec
                                   "; valid fields: " + ValidFieldNames(schema));
     ReadField(value, *field, bytes + field->offset, storage, prefix + key);
   }
-  // An array's count is its length unless given; a count the array does not
-  // cover would make the library read past it.
   for (const Field& field : schema.fields) {
+    if (field.neverNull && !object.contains(field.name)) {
+      const void* empty = field.kind == FieldKind::kHostText ? static_cast<const void*>(storage.Keep(std::u16string()))
+                                                              : storage.Allocate(field.record->size);
+      std::memcpy(bytes + field.offset, &empty, sizeof empty);
+    }
+    // An array's count is its length unless given; a count the array does
+    // not cover would make the library read past it.
     if (field.kind != FieldKind::kRecordArray && field.kind != FieldKind::kIntegerArray) continue;
     const auto array = object.find(field.name);
     const Field& countField = *schema.Find(field.count);

@@ -53,6 +53,7 @@ struct Field {
   std::string_view count;        // arrays behind a pointer: the int32_t field with their length
   int32_t readFrom = 1;          // ... which the library reads when the count is at least this
   ReadCondition readWhen = nullptr;
+  bool neverNull = false;        // pointers the library always follows
 };
 
 struct RecordSchema {
@@ -190,6 +191,13 @@ constexpr Field ReadOnlyWhen(Field field, F condition) {
   return field;
 }
 
+// A pointer the library always follows: a JSON form that leaves it out
+// means an empty string or a record of zeros, never null.
+constexpr Field NeverNull(Field field) {
+  field.neverNull = true;
+  return field;
+}
+
 constexpr size_t AlignUp(size_t n, size_t align) { return (n + align - 1) / align * align; }
 
 // True when the fields are listed in memory order and leave out no member:
@@ -235,7 +243,7 @@ OOXML_RECORD(_CHARFORMAT, kCharFormat,
              OOXML_FIELD(_CHARFORMAT, color), OOXML_FIELD(_CHARFORMAT, backColor),
              OOXML_FIELD(_CHARFORMAT, language), OOXML_FIELD(_CHARFORMAT, spacing),
              OOXML_FIELD(_CHARFORMAT, stretch), OOXML_FIELD(_CHARFORMAT, direction),
-             OOXML_RESERVED(_CHARFORMAT, reserved1), OOXML_FIELD(_CHARFORMAT, fontName),
+             OOXML_RESERVED(_CHARFORMAT, reserved1), NeverNull(OOXML_FIELD(_CHARFORMAT, fontName)),
              OOXML_FIELD(_CHARFORMAT, fontFamily), OOXML_FIELD(_CHARFORMAT, lineFlags),
              OOXML_FIELD(_CHARFORMAT, wordFlags), OOXML_RESERVED(_CHARFORMAT, reserved2),
              OOXML_FIELD(_CHARFORMAT, charSet), OOXML_FIELD(_CHARFORMAT, pitch),
@@ -376,7 +384,8 @@ OOXML_RECORD(_TABLEROWFORMAT, kTableRowFormat,
 OOXML_RECORD(_PICTUREFORMAT, kPictureFormat,
              OOXML_RESERVED(_PICTUREFORMAT, reserved1), OOXML_FIELD(_PICTUREFORMAT, width),
              OOXML_FIELD(_PICTUREFORMAT, height), OOXML_RESERVED(_PICTUREFORMAT, reserved2),
-             OOXML_FIELD(_PICTUREFORMAT, paragraphFormat), OOXML_FIELD(_PICTUREFORMAT, direction));
+             NeverNull(OOXML_FIELD(_PICTUREFORMAT, paragraphFormat)),
+             OOXML_FIELD(_PICTUREFORMAT, direction));
 
 OOXML_RECORD(_RECT, kRect,
              OOXML_FIELD(_RECT, left), OOXML_FIELD(_RECT, top), OOXML_FIELD(_RECT, right),
