@@ -63,6 +63,9 @@ ProgramRun Replay(const std::vector<std::string>& args, const std::string& folde
   return RunProgram(command, folder, env);
 }
 
+// The line that opens a section, which content calls need first.
+const std::string kSection = "{\"call\": \"AddSection\", \"format\": {\"pageWidth\": 12240, \"pageHeight\": 15840}}\n";
+
 // An empty folder of its own in the scratch folder.
 std::string NewFolder(const std::string& name) {
   const std::string folder = ScratchPath(name);
@@ -181,6 +184,24 @@ TEST(Trace, OfTheShowcaseReplaysToTheSamePackage) {
   ExpectSameParts(original, OutputPath("trace-showcase-replayed.docx"));
 }
 
+// Every example of the script format's documentation replays.
+TEST(ScriptFormatDocumentation, EveryExampleReplays) {
+  const std::string text = ReadFileBytes(std::string(OOXML_EXAMPLES_DIR) + "/../docs/script-format.md");
+  const std::regex block("```jsonl\n([\\s\\S]*?)```");
+  int examples = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it) {
+    const std::string lines = (*it)[1];
+    SCOPED_TRACE(lines);
+    const std::string folder = NewFolder("documented-" + std::to_string(++examples));
+    fs::copy_file(std::string(OOXML_EXAMPLES_DIR) + "/chart.png", folder + "/chart.png");
+    const bool opens = lines.starts_with("{\"call\": \"CreateOOXMLDocument\"");
+    WriteFileBytes(folder + "/example.jsonl", opens ? lines : kSection + lines);
+    const ProgramRun run = Replay({"example.jsonl", "-o", "example.docx"}, folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+  }
+  EXPECT_GT(examples, 20);
+}
+
 // ---- Mistakes --------------------------------------------------------------
 
 struct Mistake {
@@ -190,8 +211,6 @@ struct Mistake {
   int status;
   std::string message;              // the whole of standard error
 };
-
-const std::string kSection = "{\"call\": \"AddSection\", \"format\": {\"pageWidth\": 12240, \"pageHeight\": 15840}}\n";
 
 const std::vector<Mistake> kMistakes = {
     {"Malformed", kSection + "{\"call\": \"AddParagraph\"\n", {}, 2,
