@@ -62,19 +62,31 @@ struct RecordSchema {
   size_t align;
   std::span<const Field> fields;
 
-  constexpr const Field* Find(std::string_view fieldName) const {
-    for (const Field& field : fields)
-      if (field.kind != FieldKind::kReserved && field.name == fieldName) return &field;
-    return nullptr;
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  // The index of the field of that name, or kNone (reserved fields have no
+  // name in the JSON form).
+  constexpr size_t IndexOf(std::string_view fieldName) const {
+    for (size_t i = 0; i < fields.size(); ++i)
+      if (fields[i].kind != FieldKind::kReserved && fields[i].name == fieldName) return i;
+    return kNone;
+  }
+  const Field* Find(std::string_view fieldName) const {
+    const size_t index = IndexOf(fieldName);
+    return index == kNone ? nullptr : &fields[index];
   }
 };
 
-// The schema of a record type; specialised below for every record.
+// The schema of a record type; specialised below for every record. (A
+// separate flag says which types have one: addresses cannot be compared in
+// constant expressions under the sanitizers.)
 template <class T>
 inline constexpr const RecordSchema* kSchemaOf = nullptr;
+template <class T>
+inline constexpr bool kIsHostRecord = false;
 
 template <class T>
-concept HostRecord = kSchemaOf<T> != nullptr;
+concept HostRecord = kIsHostRecord<T>;
 
 template <class T>
 constexpr Scalar ScalarOf() {
@@ -219,8 +231,10 @@ constexpr bool CoversEveryMember(const RecordSchema& schema) {
 constexpr bool CountsAreFields(const RecordSchema& schema) {
   for (const Field& field : schema.fields) {
     if (field.kind != FieldKind::kRecordArray && field.kind != FieldKind::kIntegerArray) continue;
-    const Field* count = schema.Find(field.count);
-    if (!count || count->kind != FieldKind::kInteger || count->scalar != Scalar::kI32) return false;
+    const size_t count = schema.IndexOf(field.count);
+    if (count == RecordSchema::kNone || schema.fields[count].kind != FieldKind::kInteger ||
+        schema.fields[count].scalar != Scalar::kI32)
+      return false;
   }
   return true;
 }
@@ -230,6 +244,8 @@ constexpr bool CountsAreFields(const RecordSchema& schema) {
   inline constexpr RecordSchema variable{#T, sizeof(T), alignof(T), variable##Fields};     \
   template <>                                                                              \
   inline constexpr const RecordSchema* kSchemaOf<T> = &variable;                           \
+  template <>                                                                              \
+  inline constexpr bool kIsHostRecord<T> = true;                                           \
   static_assert(CoversEveryMember(variable), #T ": a member is missing or out of order"); \
   static_assert(CountsAreFields(variable), #T ": an array's count field is missing")
 

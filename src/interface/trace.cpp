@@ -23,7 +23,7 @@ class TraceFile {
 
   // Called before each call is written.
   void BeginCall(bool createsDocument) {
-    if (createsDocument && ++documents_ > 1) Open(Numbered(base_, "-" + std::to_string(documents_)));
+    if (createsDocument && ++documents_ > 1) Open(Numbered(base_, documents_));
     if (!file_ && !failed_) Open(base_);
   }
 
@@ -59,9 +59,14 @@ class TraceFile {
                ? path
                : path.substr(0, dot);
   }
-  static std::string Numbered(const std::string& path, const std::string& suffix) {
-    const std::string stem = Stem(path);
-    return stem + suffix + path.substr(stem.size());
+  // "trace.jsonl" as "trace-2.jsonl".
+  static std::string Numbered(const std::string& path, int number) {
+    std::string numbered = Stem(path);
+    const size_t stemSize = numbered.size();
+    numbered += '-';
+    numbered += std::to_string(number);
+    numbered += path.substr(stemSize);
+    return numbered;
   }
 
   void Open(const std::string& path) {

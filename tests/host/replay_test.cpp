@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -78,9 +77,14 @@ std::string SuccessLine(const std::string& path) {
 }
 
 // docProps/core.xml without the times it was created and modified.
-std::string WithoutTimes(const std::string& core) {
-  static const std::regex times("(<dcterms:(created|modified)[^>]*>)[^<]*");
-  return std::regex_replace(core, times, "$1");
+std::string WithoutTimes(std::string core) {
+  for (const std::string element : {"<dcterms:created", "<dcterms:modified"}) {
+    const size_t start = core.find(element);
+    if (start == std::string::npos) continue;
+    const size_t text = core.find('>', start) + 1, end = core.find('<', text);
+    core.erase(text, end - text);
+  }
+  return core;
 }
 
 // Both packages hold the same parts, in the same order, byte for byte, but
@@ -187,10 +191,12 @@ TEST(Trace, OfTheShowcaseReplaysToTheSamePackage) {
 // Every example of the script format's documentation replays.
 TEST(ScriptFormatDocumentation, EveryExampleReplays) {
   const std::string text = ReadFileBytes(std::string(OOXML_EXAMPLES_DIR) + "/../docs/script-format.md");
-  const std::regex block("```jsonl\n([\\s\\S]*?)```");
   int examples = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it) {
-    const std::string lines = (*it)[1];
+  const std::string fence = "```jsonl\n";
+  for (size_t start = text.find(fence); start != std::string::npos; start = text.find(fence, start)) {
+    start += fence.size();
+    const size_t end = text.find("```", start);
+    const std::string lines = text.substr(start, end - start);
     SCOPED_TRACE(lines);
     const std::string folder = NewFolder("documented-" + std::to_string(++examples));
     fs::copy_file(std::string(OOXML_EXAMPLES_DIR) + "/chart.png", folder + "/chart.png");
