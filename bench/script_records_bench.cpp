@@ -18,35 +18,37 @@ const std::string kRunLine =
     R"("fontFamily": 1, "pitch": 2}, "paraFormat": {"mask": 63, "alignment": 4, "spaceAfter": 120, )"
     R"("breakKind": 2, "tabStops": [{"position": 720}, {"position": 1440, "kind": 3, "leader": 1}]}})";
 
-void BM_ReadTextRunLine(benchmark::State& state) {
-  for (auto _ : state) {
-    const Json line = Json::parse(kRunLine);
-    RecordStorage storage;
-    _CHARFORMAT charFormat{};
-    _PARAGRAPHFORMAT paraFormat{};
+// The records of one AddTextRun line, as ooxml-replay builds them.
+struct TextRunRecords {
+  RecordStorage storage;
+  _CHARFORMAT charFormat{};
+  _PARAGRAPHFORMAT paraFormat{};
+  std::u16string text;
+
+  explicit TextRunRecords(const Json& line) {
     ReadRecord(line["charFormat"], kCharFormat, &charFormat, storage, "charFormat");
     ReadRecord(line["paraFormat"], kParagraphFormat, &paraFormat, storage, "paraFormat");
-    benchmark::DoNotOptimize(Utf8ToUtf16(line["text"].get_ref<const std::string&>()));
-    benchmark::DoNotOptimize(paraFormat.tabStops);
+    text = Utf8ToUtf16(line["text"].get_ref<const std::string&>());
+  }
+};
+
+void BM_ReadTextRunLine(benchmark::State& state) {
+  for (auto _ : state) {
+    TextRunRecords records(Json::parse(kRunLine));
+    benchmark::DoNotOptimize(records.paraFormat.tabStops);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kRunLine.size()));
 }
 BENCHMARK(BM_ReadTextRunLine);
 
 void BM_WriteTextRunRecords(benchmark::State& state) {
-  const Json line = Json::parse(kRunLine);
-  RecordStorage storage;
-  _CHARFORMAT charFormat{};
-  _PARAGRAPHFORMAT paraFormat{};
-  ReadRecord(line["charFormat"], kCharFormat, &charFormat, storage, "charFormat");
-  ReadRecord(line["paraFormat"], kParagraphFormat, &paraFormat, storage, "paraFormat");
-  const std::u16string text = Utf8ToUtf16(line["text"].get_ref<const std::string&>());
+  const TextRunRecords records(Json::parse(kRunLine));
   for (auto _ : state) {
     Json out = Json::object();
     out["call"] = "AddTextRun";
-    out["text"] = Utf16ToUtf8(text.data(), text.size());
-    out["charFormat"] = WriteRecord(kCharFormat, &charFormat);
-    out["paraFormat"] = WriteRecord(kParagraphFormat, &paraFormat);
+    out["text"] = Utf16ToUtf8(records.text.data(), records.text.size());
+    out["charFormat"] = WriteRecord(kCharFormat, &records.charFormat);
+    out["paraFormat"] = WriteRecord(kParagraphFormat, &records.paraFormat);
     benchmark::DoNotOptimize(out.dump());
   }
 }
