@@ -50,6 +50,9 @@ class Progress {
     std::fprintf(stderr, "\rooxml-replay: line %llu of %llu (%d%%)", static_cast<unsigned long long>(line),
                  static_cast<unsigned long long>(total_), static_cast<int>(line * 100 / total_));
   }
+  void Finishing() {
+    if (shown_) std::fprintf(stderr, "\rooxml-replay: writing the package\033[K");
+  }
   void Clear() {
     if (shown_) std::fprintf(stderr, "\r\033[K");
     shown_ = false;
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
       progress.Update(number);
     }
     if (in.bad()) throw replay::Failure(replay::kScriptError, "cannot read " + options.script);
+    progress.Finishing();
     const auto [path, size] = replayer.Finish();
     progress.Clear();
     std::printf("%s: %llu bytes\n", path.c_str(), static_cast<unsigned long long>(size));
