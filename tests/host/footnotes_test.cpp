@@ -213,6 +213,23 @@ TEST(Footnotes, IdsFindTheFirstFootnoteOnly) {
             "w:r/(w:footnoteRef,w:t{xml:space=preserve}=\" Orphan.\")");
 }
 
+TEST(Footnotes, AMarkInsideAFootnotesText) {
+  const Docx docx = WriteDocument("footnotes_in_footnote.docx", [] {
+    Section();
+    Paragraph([] { MarkRun(u"1", 1); });
+    _PARAGRAPHFORMAT format = paragraph_test::Format();
+    format.footnoteId = Id(1);
+    Paragraph([] {
+      text_test::Run(u"1 Outer", CharFormat());
+      MarkRun(u"2", 2);
+    }, &format);
+    FootnoteText(2, u"2 Inner.");
+  });
+  const XmlPart footnotes = docx.Xml("word/footnotes.xml");
+  EXPECT_EQ(footnotes.Count("//w:footnote[@w:id=1]//w:footnoteReference[@w:id=2]"), 1);
+  EXPECT_EQ(footnotes.Value("//w:footnote[@w:id=2]"), " Inner.");
+}
+
 TEST(Footnotes, TextInsideAnOpenParagraphReturnsToIt) {
   // The host may send the footnote's text while the paragraph of its mark is
   // still open: closing the footnote's paragraph closes the footnote too.
