@@ -12,6 +12,7 @@
 #include "interface/host_text.h"
 #include "interface/hyperlink_state.h"
 #include "interface/library_state.h"
+#include "interface/paragraph_containers.h"
 #include "interface/paragraph_format.h"
 
 namespace ooxml {
@@ -24,6 +25,8 @@ constexpr uint32_t kWordSoftHyphen = 0x40;
 
 bool IsFootnoteId(const _LS_OBJID& id) { return id.id1 != 0 || id.id2 != 0 || id.id3 != 0; }
 
+}  // namespace
+
 // Appends the paragraph to the container on top of the stack, tested in
 // this order: header, footer, table cell, section, text box, footnote.
 // Returns null when the top is none of them.
@@ -34,6 +37,8 @@ Paragraph* AttachParagraph(Element* top, std::unique_ptr<Paragraph> paragraph) {
   // Text boxes and footnotes take their paragraphs here.
   return nullptr;
 }
+
+namespace {
 
 // The drop cap letter has arrived in `dropCap`: the rest of its text goes
 // into a new paragraph, which replaces the drop cap paragraph on the stack.
