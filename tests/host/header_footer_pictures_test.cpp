@@ -1,11 +1,7 @@
-// Pictures in headers and footers: each such part relates the images it
-// shows under the ids the main document gives them, so that every "r:embed"
-// resolves in the relationships of the part that holds it. The header and
-// footer calls are not built yet, so these tests open a header or footer
-// the way AddHeader and AddFooter do (a new part, the last section's
-// reference to it, the part pushed on the insertion stack); the picture
-// calls are the exported ones. The package also serves the LibreOffice
-// check of tests/consumers/test_pictures.py.
+// Pictures in headers, footers and footnotes: each such part relates the
+// images it shows under the ids the main document gives them, so that every
+// "r:embed" resolves in the relationships of the part that holds it. The
+// package also serves the LibreOffice check of tests/consumers/test_pictures.py.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -13,30 +9,15 @@
 #include <vector>
 
 #include "docx.h"
-#include "interface/library_state.h"
 #include "test_images.h"
+#include "text_support.h"
 
-using namespace ooxml;
 using namespace ooxml_test;
 
 namespace {
 
-template <class Part>
-void OpenPart(std::deque<Part>& parts, bool header, _LE_WHEREVISIBLE where) {
-  WordProcessingMLDocument& document = Document();
-  Part& part = parts.emplace_back(static_cast<int>(parts.size()));
-  Section* section = document.LastSection();
-  if (header)
-    section->AppendHeaderReference(where, part.relationshipId);
-  else
-    section->AppendFooterReference(where, part.relationshipId);
-  Stack().push_back(&part);
-}
-void OpenHeader() { OpenPart(Document().headers, true, LE_WHEREVISIBLE_DEFAULT); }
-void OpenFooter(_LE_WHEREVISIBLE where = LE_WHEREVISIBLE_DEFAULT) {
-  OpenPart(Document().footers, false, where);
-}
-void ClosePart() { StackPop(); }
+void OpenHeader() { AddHeader(LE_WHEREVISIBLE_DEFAULT); }
+void OpenFooter(_LE_WHEREVISIBLE where = LE_WHEREVISIBLE_DEFAULT) { AddFooter(where); }
 
 // A US Letter page with one-inch margins.
 void Letter() {
@@ -126,13 +107,13 @@ TEST(HeaderFooterPictures, EachPartRelatesTheImagesItShows) {
     OpenHeader();
     InlinePicture(1440, 720, JpegImage(16, 8), IMF_FORMAT_JPEG);  // prId2
     InlinePicture(720, 720, PngImage(8, 8), IMF_FORMAT_PNG);      // prId3
-    ClosePart();
+    ExitHeader();
     OpenFooter();
     Paragraph([] { FloatingPicture(720, 720, PngImage(8, 8)); });  // prId4, in a footer paragraph
     FloatingPicture(720, 720, PngImage(8, 8));  // prId5, an anchor paragraph of the footer's own
-    ClosePart();
+    ExitFooter();
     OpenFooter(LE_WHEREVISIBLE_FIRST);  // no pictures: no image relationships
-    ClosePart();
+    ExitFooter();
     InlinePicture(1440, 720, BmpImage(4, 2), IMF_FORMAT_BMP);  // prId6, body again
   });
   EXPECT_EQ(Embeds(docx, "word/document.xml"), (std::vector<std::string>{"prId1", "prId6"}));
@@ -155,6 +136,30 @@ TEST(HeaderFooterPictures, EachPartRelatesTheImagesItShows) {
   EXPECT_EQ(docx.Xml("word/footerfId0.xml").Count("/w:ftr/w:p/w:r/w:drawing/wp:anchor"), 2);
 }
 
+TEST(HeaderFooterPictures, FootnotePartRelatesTheImagesItShows) {
+  static constexpr _LS_OBJID kNote{1, 0, 0};
+  const Docx docx = WriteDocument("pictures_footnote.docx", [] {
+    Letter();
+    InlinePicture(1440, 720, PngImage(20, 10), IMF_FORMAT_PNG);  // prId1, body
+    _CHARFORMAT run = text_test::CharFormat();
+    _PARAGRAPHFORMAT body = NoBreak();
+    AddParagraph(&body);
+    AddTextRun(u"1", &run, nullptr, -1, kNote, false);
+    AddTextRun(u" body text", &run, nullptr, -1, _LS_OBJID{}, false);
+    ExitParagraph();
+    _PARAGRAPHFORMAT note = NoBreak();
+    note.footnoteId = kNote;
+    AddParagraph(&note);
+    AddTextRun(u"1 note text", &run, nullptr, -1, _LS_OBJID{}, false);
+    FloatingPicture(720, 720, PngImage(8, 8));  // prId2, anchored in the footnote's paragraph
+    ExitParagraph();
+  });
+  EXPECT_EQ(Embeds(docx, "word/document.xml"), std::vector<std::string>{"prId1"});
+  EXPECT_EQ(Embeds(docx, "word/footnotes.xml"), std::vector<std::string>{"prId2"});
+  EXPECT_EQ(ImageRelationships(docx, "word/_rels/footnotes.xml.rels"),
+            std::vector<std::string>{"prId2 media/image2.png"});
+}
+
 // What tests/consumers/test_pictures.py lays out: an inline PNG in the body
 // (200 x 100 pixels shown 2 x 1 inches), a JPEG in the header (16 x 8
 // pixels shown 1 x 0.5 inches) and an anchored PNG (60 x 120 pixels shown
@@ -164,7 +169,7 @@ TEST(HeaderFooterPictures, DocumentForTheConsumerCheck) {
     Letter();
     OpenHeader();
     InlinePicture(1440, 720, JpegImage(16, 8), IMF_FORMAT_JPEG);
-    ClosePart();
+    ExitHeader();
     InlinePicture(2880, 1440, PngImage(200, 100, 0x2060A0), IMF_FORMAT_PNG);
     FloatingPicture(1440, 2880, PngImage(60, 120, 0xC04020));
     Paragraph([] {});
