@@ -127,10 +127,26 @@ def para(align="left", before=0, after=120, first=0, left=0, right=0, line=None,
 
 
 def border(style=3, width=10, rgb="000000", sides=("top", "bottom", "left", "right")):
+    """The edges of a cell, a text box or (with para_border) a paragraph."""
     rec = {}
     for side in sides:
         rec[side + "Style"], rec[side + "Width"], rec[side + "Color"] = style, width, colour(rgb)
     return rec
+
+
+def para_border(style=3, width=10, rgb="000000", sides=("top", "bottom", "left", "right"), space=20):
+    """Paragraph borders without shading and without a frame position."""
+    rec = {"flags": 4, "noShading": 1, "shadingColor": NO_COLOUR}
+    rec.update(border(style, width, rgb, sides))
+    for side in sides:
+        rec[side + "Space"] = space
+    return rec
+
+
+def outline_scale(width, height):
+    """A wrap outline is drawn in a square of 21600 units over the picture;
+    the library scales the host's twips by factor * 15 / divisor."""
+    return {"polygonFactorX": 1440, "polygonDivisorX": width, "polygonFactorY": 1440, "polygonDivisorY": height}
 
 
 def cell(row, column, width, fill=None, last=None, **extra):
@@ -229,7 +245,9 @@ def bullet_list(s, items, numbered=False):
     for number, item in enumerate(items):
         fmt = para(after=60, left=567, first=-283, mask=0x80 | 0x1 | 0x2 | 0x4 | 0x20,
                    numberingType=2 if numbered else 1, numberingTab=283,
-                   **({"numberSuffix": ".", "numberingStart": 1} if numbered else {}),
+                   # A list's first item says where its numbers start; the
+                   # others, starting nowhere, continue the list.
+                   **({"numberSuffix": ".", "numberingStart": 1 if number == 0 else 0} if numbered else {}),
                    extraMask=0 if numbered else 0x4,
                    bullet={"fontName": "Liberation Sans" if numbered else "Symbol",
                            "character": "1" if numbered else "\u2022",
@@ -250,8 +268,7 @@ def showcase():
     s.call("SetPageColor", format={"color": colour("FBFAF6"), "opacity": 65536})
 
     s.call("AddHeader", where="default")
-    fmt = para("right", after=0, borders=border(3, 10, "2E75B6", ("bottom",)) | {"bottomSpace": 20},
-               extraMask=0x1)
+    fmt = para("right", after=0, borders=para_border(3, 10, "2E75B6", ("bottom",)), extraMask=0x1)
     s.call("AddParagraph", format=fmt)
     s.call("AddTextRun", text="ooxmlwriter \u00b7 showcase", charFormat=char(9, rgb="2E75B6", font=SANS),
            paraFormat=fmt)
@@ -285,7 +302,7 @@ def showcase():
     s.call("ExitParagraph")
     fmt = para(after=0, footnoteId={"id1": 1})
     s.call("AddParagraph", format=fmt)
-    s.call("AddTextRun", text=" Footnotes are numbered from their marks.", charFormat=char(9), paraFormat=fmt)
+    s.call("AddTextRun", text="1 Footnotes are numbered from their marks.", charFormat=char(9), paraFormat=fmt)
     s.call("ExitParagraph")
 
     heading(s, "Lists", 2)
@@ -318,8 +335,7 @@ def showcase():
         "transparentColor": colour("FFFFFF"), "bounds": {"right": 960, "bottom": 960},
         "bands": [{"left": 240, "right": 720, "bottom": 240}, {"top": 240, "right": 960, "bottom": 720},
                   {"left": 240, "top": 720, "right": 720, "bottom": 960}],
-        "polygonDivisorX": 15, "polygonDivisorY": 15, "polygonFactorX": 1, "polygonFactorY": 1,
-        "behindText": 0})
+        **outline_scale(960, 960), "behindText": 0})
     s.call("AddPictureStream", base64=__import__("base64").b64encode(bmp(8, 8, swatch)).decode(), format="bmp")
     s.call("AddTextRun", text="A floating picture with a wrap outline sits at the right; "
            "the chart above is inline, in a paragraph of its own.", charFormat=char(), paraFormat=para())
@@ -407,7 +423,7 @@ def newsletter():
         "bounds": {"right": 1134, "bottom": 1134},
         "bands": [{"left": 280, "right": 854, "bottom": 280}, {"top": 280, "right": 1134, "bottom": 854},
                   {"left": 280, "top": 854, "right": 854, "bottom": 1134}],
-        "polygonDivisorX": 15, "polygonDivisorY": 15, "polygonFactorX": 1, "polygonFactorY": 1})
+        **outline_scale(1134, 1134)})
     s.picture("logo.png", "png")
     s.call("AddTextRun", text=LOREM[1] + " Bells are welcome; speed is not.", charFormat=char(),
            paraFormat=para("justify", first=283))
@@ -429,7 +445,7 @@ def letter():
     s.call("AddHeader", where="default")
     s.paragraph([("Harbour Joinery Ltd", char(16, bold=True, rgb="1F3864", font=SANS))], para("right", after=0))
     s.paragraph([("12 Quay Street \u00b7 Portsmouth PO1 2AB \u00b7 023 9200 1234", char(9, rgb="595959", font=SANS))],
-                para("right", after=0, borders=border(3, 10, "1F3864", ("bottom",)), extraMask=0x1))
+                para("right", after=0, borders=para_border(3, 10, "1F3864", ("bottom",)), extraMask=0x1))
     s.call("ExitHeader")
     page_footer(s, "Registered in England No. 01234567 \u00b7 Page ", 8)
 
@@ -447,7 +463,7 @@ def letter():
            paraFormat=fmt)
     s.call("ExitParagraph")
     fmt = para(after=0, footnoteId={"id1": 1})
-    s.paragraph([(" Drawings A-101 to A-104, revision C.", char(9))], fmt)
+    s.paragraph([("1 Drawings A-101 to A-104, revision C.", char(9))], fmt)
 
     widths = [5070, 1000, 1500, 1500]
     s.call("AddTable", table={"columnCount": 4, "justification": -1, "indent": 0, "columnWidths": widths,
@@ -476,7 +492,7 @@ def letter():
     footnote_mark(s, 2, fmt)
     s.call("AddTextRun", text=" and expect fitting to take three days.", charFormat=char(), paraFormat=fmt)
     s.call("ExitParagraph")
-    s.paragraph([(" Subject to the timber being in stock on the day of the order.", char(9))],
+    s.paragraph([("2 Subject to the timber being in stock on the day of the order.", char(9))],
                 para(after=0, footnoteId={"id1": 2}))
     s.paragraph(["Please call me if you would like to see samples of the oak and the finish."], para("justify"))
     s.paragraph(["Yours sincerely,"], para(before=240, after=720))

@@ -120,7 +120,8 @@ void WriteMemo() {
   _PARAGRAPHFORMAT note = Paragraph(1, 0);
   note.footnoteId = footnote;
   _CHARFORMAT noteText = Text(900);
-  Line(u" Desks are packed the Friday before.", noteText, note);
+  // The footnote's own text starts with its mark, as the host laid it out.
+  Line(u"1 Desks are packed the Friday before.", noteText, note);
 
   int32_t widths[] = {4819, 4819};
   _TABLEFORMAT table{};
