@@ -92,8 +92,9 @@ def main():
     paths = {name: os.path.join(folder, "replay-%s.docx" % name) for name in BODY}
     absent = [path for path in paths.values() if not os.path.exists(path)]
     if absent:
-        print("missing packages: " + ", ".join(absent))
-        return 1
+        # Built without the tools: tests/host/replay_test.cpp wrote nothing.
+        print("no replayed packages: " + ", ".join(absent))
+        return 77
     texts = libreoffice_texts(list(paths.values()))
     if texts is None:
         print("LibreOffice is not installed")
