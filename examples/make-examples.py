@@ -265,7 +265,6 @@ def showcase():
               manager="The ooxmlwriter developers", company="ooxmlwriter", footnoteSeparatorLine=1)
     s.call("SetHeaderEvenOdd", evenOdd=False)
     s.call("AddSection", format=A4)
-    s.call("SetPageColor", format={"color": colour("FBFAF6"), "opacity": 65536})
 
     s.call("AddHeader", where="default")
     fmt = para("right", after=0, borders=para_border(3, 10, "2E75B6", ("bottom",)), extraMask=0x1)
@@ -367,6 +366,9 @@ def showcase():
     s.call("AddFormObjectEnd")
     s.call("AddTextRun", text=" Send me the newsletter", charFormat=char(), paraFormat=fmt)
     s.call("ExitParagraph")
+    # The page colour is a page-sized shape behind the text, anchored in the
+    # section's last paragraph: sent last, it anchors after the content.
+    s.call("SetPageColor", format={"color": colour("FBFAF6"), "opacity": 65536})
     s.call("SetEndSection")
     s.call("GenerateOOXMLDocument")
     s.write()
@@ -393,7 +395,7 @@ def newsletter():
     s.paragraph([("News from the lock, the lanes and the library \u00b7 Spring issue",
                   char(11, italic=True, rgb="595959", font=SANS))], para("center", after=240))
     s.call("AddRuleLine", line={"style": 4, "width": 30, "color": colour("1F3864"), "horizontal": 1, "x": 0,
-                                "y": 1500, "horizontalFrom": 0, "verticalFrom": 1, "length": 9638})
+                                "y": 2050, "horizontalFrom": 0, "verticalFrom": 1, "length": 9638})
 
     columns = [{"width": 4535, "space": 567}, {"width": 4536, "space": 0}]
     s.call("AddSection", format=A4 | {"topMargin": 850, "sectionStart": 2, "columnCount": 2,
