@@ -16,6 +16,7 @@
 #include "interface/library_state.h"
 #include "interface/paragraph_containers.h"
 #include "interface/paragraph_format.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -85,6 +86,7 @@ void SplitDropCap(WordProcessingMLDocument& document, Paragraph& dropCap, TextRu
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
+  ooxml::TraceCall<&AddParagraph>(format);
   return Guarded([&] {
     WordProcessingMLDocument& document = Document();
     auto paragraph = std::make_unique<Paragraph>();
@@ -108,6 +110,7 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
 }
 
 extern "C" OOXMLWRITER_API void ExitParagraph() {
+  ooxml::TraceCall<&ExitParagraph>();
   Guarded([&] {
     if (Stack().empty()) return;
     Element* top = StackTop();
@@ -118,6 +121,7 @@ extern "C" OOXMLWRITER_API void ExitParagraph() {
 }
 
 extern "C" OOXMLWRITER_API void SetNewLine() {
+  ooxml::TraceCall<&SetNewLine>();
   Guarded([&] {
     auto* paragraph = As<Paragraph>(StackTop());
     TextRun* run = paragraph ? paragraph->LastRun() : nullptr;
@@ -131,6 +135,7 @@ extern "C" OOXMLWRITER_API void SetNewLine() {
 extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* charFormat,
                                            _PARAGRAPHFORMAT* paraFormat, int32_t styleId,
                                            _LS_OBJID footnoteId, bool inHyperlink) {
+  ooxml::TraceCall<&AddTextRun>(text, charFormat, paraFormat, styleId, footnoteId, inHyperlink);
   return Guarded([&] {
     WordProcessingMLDocument& document = Document();
     if (!charFormat) throw std::invalid_argument("text run without a character format");

@@ -19,6 +19,7 @@
 #include "interface/library_state.h"
 #include "interface/paragraph_containers.h"
 #include "interface/paragraph_format.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -133,6 +134,7 @@ std::set<std::string>* ImageIdsOfOpenPart() {
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddPicture(_PICTUREFORMAT* picture) {
+  ooxml::TraceCall<&AddPicture>(picture);
   Guarded([&] {
     if (!picture) throw std::invalid_argument("AddPicture: no picture");
     if (!picture->paragraphFormat) throw std::invalid_argument("AddPicture: no paragraph format");
@@ -153,6 +155,7 @@ extern "C" OOXMLWRITER_API void AddPicture(_PICTUREFORMAT* picture) {
 }
 
 extern "C" OOXMLWRITER_API void AddIrregularPicture(_IRREGULARPICTUREFORMAT* picture) {
+  ooxml::TraceCall<&AddIrregularPicture>(picture);
   Guarded([&] {
     if (!picture) throw std::invalid_argument("AddIrregularPicture: no picture");
     WordProcessingMLDocument& document = Document();
@@ -171,6 +174,7 @@ extern "C" OOXMLWRITER_API void AddIrregularPicture(_IRREGULARPICTUREFORMAT* pic
 
 extern "C" OOXMLWRITER_API void AddPictureStream(unsigned char* data, uint32_t length,
                                                  IMF_FORMAT format) {
+  ooxml::TraceCall<&AddPictureStream>(data, length, format);
   Guarded([&] {
     if (!data && length > 0) throw std::invalid_argument("AddPictureStream: no image bytes");
     WordProcessingMLDocument& document = Document();
