@@ -39,6 +39,20 @@ XmlDoc WordProcessingMLDocument::BuildXml(WordProcessingMLDocument& document, Pa
   return doc;
 }
 
+WordProcessingMLHeader& WordProcessingMLDocument::AddHeaderPart(int32_t whereVisible,
+                                                               Section& section) {
+  WordProcessingMLHeader& header = headers.emplace_back(static_cast<int>(headers.size()));
+  section.AppendHeaderReference(whereVisible, header.relationshipId);
+  return header;
+}
+
+WordProcessingMLFooter& WordProcessingMLDocument::AddFooterPart(int32_t whereVisible,
+                                                               Section& section) {
+  WordProcessingMLFooter& footer = footers.emplace_back(static_cast<int>(footers.size()));
+  section.AppendFooterReference(whereVisible, footer.relationshipId);
+  return footer;
+}
+
 std::string WordProcessingMLDocument::RegisterHyperlink(const std::string& target) {
   std::string id = "dhId" + FormatInt(static_cast<int64_t>(hyperlinks.size()) + 1);
   hyperlinks.emplace(id, target);

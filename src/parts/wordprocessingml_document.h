@@ -34,6 +34,10 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
                   const char* partHandle) override;
 
   Section* LastSection() { return body.LastSection(); }
+  // A new header or footer part ("hId0", "fId0", ...) and its reference in
+  // `section`, shown on the pages `whereVisible` names (kReferenceTypes).
+  WordProcessingMLHeader& AddHeaderPart(int32_t whereVisible, Section& section);
+  WordProcessingMLFooter& AddFooterPart(int32_t whereVisible, Section& section);
   // A hyperlink of the main body: "dhId1", "dhId2", ...
   std::string RegisterHyperlink(const std::string& target);
   // Writes an image part at once; returns its relationship id and number.

@@ -1,8 +1,5 @@
 #include "parts/wordprocessingml_header_footer.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "elements/attribute.h"
 #include "elements/paragraph.h"
 #include "package/package.h"
@@ -28,12 +25,8 @@ std::string WordProcessingMLHeaderFooter::RegisterHyperlink(const std::string& t
 
 Paragraph* WordProcessingMLHeaderFooter::AddParagraph(std::unique_ptr<Paragraph> paragraph) {
   Paragraph* last = lastParagraph;
-  if (last && !last->children.empty() && !content.empty() && content.back().get() == last &&
-      std::all_of(last->children.begin(), last->children.end(),
-                  [](const auto& run) { return run->empty; })) {
-    auto& runs = paragraph->children;
-    runs.insert(runs.begin(), std::make_move_iterator(last->children.begin()),
-                std::make_move_iterator(last->children.end()));
+  if (last && !content.empty() && content.back().get() == last && last->HoldsOnlyEmptyRuns()) {
+    paragraph->TakeRunsToFront(*last);
     content.pop_back();
   }
   lastParagraph = paragraph.get();
