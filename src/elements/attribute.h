@@ -42,6 +42,10 @@ void AddAttribute(xmlNodePtr node, const char* name, ShortNumber value);
 // Locale-independent number text.
 std::string FormatInt(int64_t value);
 std::string FormatShortNumber(double value);
+// "%06X" of the low 24 bits.
+std::string FormatHexColor(uint32_t value);
+// A VML length: the short number format followed by "pt".
+std::string FormatPoints(double value);
 
 // The name at `index` of a value table, or null outside it.
 template <std::size_t N>
