@@ -596,7 +596,6 @@ TEST(TextBoxes, PageWithFramesAndForm) {
     line.horizontalFrom = line.verticalFrom = 0;
     AddRuleLine(&line);
 
-    for (int i = 0; i < 6; ++i) TextParagraph(u"");
     text_test::Paragraph([] {
       text_test::Run(u"Name: ", text_test::CharFormat());
       FormObject(59, "Name", -1, 20);
