@@ -15,6 +15,7 @@
 #include "interface/host_text.h"
 #include "interface/hyperlink_state.h"
 #include "interface/library_state.h"
+#include "interface/paragraph_containers.h"
 #include "interface/paragraph_format.h"
 
 namespace ooxml {
@@ -34,6 +35,8 @@ Section* BottomSection() {
   return nullptr;
 }
 
+}  // namespace
+
 // Appends the paragraph to the container on top of the stack, tested in
 // this order: header, footer, table cell, section, text box, footnote.
 // Returns null when the top is none of them.
@@ -46,6 +49,8 @@ Paragraph* AttachParagraph(const WordProcessingMLDocument& document, Element* to
   if (auto* footnote = As<Footnote>(top)) return footnote->AddParagraph(std::move(paragraph));
   return nullptr;
 }
+
+namespace {
 
 // The drop cap letter has arrived in `dropCap`: the rest of its text goes
 // into a new paragraph, which replaces the drop cap paragraph on the stack.

@@ -76,4 +76,13 @@ std::pair<std::string, int> WordProcessingMLDocument::AddImagePart(const uint8_t
   return {id, number};
 }
 
+void WordProcessingMLDocument::RelateImages(Package* package, const char* partHandle,
+                                            const std::set<std::string>& ids) const {
+  for (const std::string& id : ids) {
+    const auto image = images.find(id);
+    if (image != images.end())
+      PackageAddRelationship(package, partHandle, id.c_str(), image->second, uri::kRelImage);
+  }
+}
+
 }  // namespace ooxml

@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -43,6 +44,9 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   std::string RegisterHyperlink(const std::string& target);
   // Writes an image part at once; returns its relationship id and number.
   std::pair<std::string, int> AddImagePart(const uint8_t* bytes, uint32_t length, int32_t format);
+  // Relates another part that shows images to each of them, under the ids
+  // this part gives them.
+  void RelateImages(Package* package, const char* partHandle, const std::set<std::string>& ids) const;
 
   WordProcessingMLDocProps coreProperties;
   WordProcessingMLExtProps extendedProperties;

@@ -1,5 +1,7 @@
 #include "parts/wordprocessingml_footnotes.h"
 
+#include "parts/wordprocessingml_document.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -178,6 +180,7 @@ XmlDoc WordProcessingMLFootnotes::BuildXml(WordProcessingMLDocument& document, P
                                            const char* partHandle) {
   for (const auto& [id, target] : hyperlinks)
     PackageAddExternalRelationship(package, partHandle, id.c_str(), target.c_str());
+  document.RelateImages(package, partHandle, imageIds);
 
   xmlNodePtr root = nullptr;
   XmlDoc doc = NewPartDocument("w:footnotes", &root);

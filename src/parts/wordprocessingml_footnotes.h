@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -49,6 +50,9 @@ class WordProcessingMLFootnotes : public WordProcessingMLPart {
   // anchor paragraph may merge into the next one and go.)
   std::vector<Footnote*> footnoteParagraphs;
   std::map<std::string, std::string> hyperlinks;
+  // Images shown in footnotes: related from this part as well, so that each
+  // r:embed resolves in the part that uses it.
+  std::set<std::string> imageIds;
   bool separatorLine = false;  // the separator footnote draws its line
 };
 

@@ -5,6 +5,7 @@
 #include "elements/text_box.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
+#include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
 
@@ -12,6 +13,7 @@ XmlDoc WordProcessingMLHeaderFooter::BuildXml(WordProcessingMLDocument& document
                                               const char* partHandle) {
   for (const auto& [id, target] : hyperlinks)
     PackageAddExternalRelationship(package, partHandle, id.c_str(), target.c_str());
+  document.RelateImages(package, partHandle, imageIds);
   xmlNodePtr root = nullptr;
   XmlDoc doc = NewPartDocument(rootName_, &root);
   for (const auto& element : content) element->Write(document, root);
