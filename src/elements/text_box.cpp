@@ -5,16 +5,12 @@
 
 #include "elements/anchor_paragraph.h"
 #include "elements/attribute.h"
+#include "elements/drawing.h"
 #include "elements/picture.h"
 #include "elements/vml_style.h"
 
 namespace ooxml {
 namespace {
-
-// An inline picture of a run's content.
-bool IsInlinePicture(const Element& element) {
-  return std::string_view(element.name) == "w:drawing";
-}
 
 }  // namespace
 
@@ -60,7 +56,7 @@ bool TextBox::HoldsOnlyPictures() const {
     return paragraph &&
            std::all_of(paragraph->children.begin(), paragraph->children.end(), [](const auto& run) {
              return std::all_of(run->content.begin(), run->content.end(),
-                                [](const auto& item) { return IsInlinePicture(*item); });
+                                [](const auto& item) { return dynamic_cast<const Drawing*>(item.get()); });
            });
   });
 }

@@ -16,6 +16,7 @@
 
 #include "docx.h"
 #include "frame_support.h"
+#include "test_images.h"
 
 using namespace ooxml_test;
 using namespace frame_test;
@@ -57,6 +58,18 @@ XmlPart TextBoxPerCase(const std::string& name, size_t count,
   return docx.Xml("word/document.xml");
 }
 
+// An inline picture with its image, in a paragraph of its own.
+void InlinePicture() {
+  _PARAGRAPHFORMAT paragraph = paragraph_test::Format();
+  _PICTUREFORMAT picture{};
+  picture.width = picture.height = 400;
+  picture.paragraphFormat = &paragraph;
+  AddPicture(&picture);
+  std::string png = PngImage(2, 2);
+  AddPictureStream(reinterpret_cast<unsigned char*>(png.data()), static_cast<uint32_t>(png.size()),
+                   IMF_FORMAT_PNG);
+}
+
 // A section of Letter size.
 void LetterSection() {
   _SECTIONFORMAT section{};
@@ -67,10 +80,11 @@ void LetterSection() {
 }
 
 TEST(TextBoxes, ShapeIdsAndZOrderByCompatibilityMode) {
-  // Two text boxes with text, then an empty one, whose pictures-only mark
-  // stays on. Each document numbers its shapes from 0.
+  // Two text boxes with text, an empty one, whose pictures-only mark stays
+  // on, one holding only a picture, one with a picture and text. Each
+  // document numbers its shapes from 0.
   const std::vector<std::pair<int32_t, std::vector<std::string>>> cases = {
-      {14, {"-1000", "-999", "-1998"}}, {15, {"-1", "-1", "-999"}}};
+      {14, {"-1000", "-999", "-1998", "-1997", "-996"}}, {15, {"-1", "-1", "-999", "-999", "-1"}}};
   for (const auto& [mode, zIndexes] : cases) {
     const Docx docx = WriteDocument("text_boxes_z_order_" + std::to_string(mode) + ".docx", [&] {
       CompatibilityMode(mode);
@@ -78,9 +92,14 @@ TEST(TextBoxes, ShapeIdsAndZOrderByCompatibilityMode) {
       TextBox(PlainBox(), [] { TextParagraph(u"first"); });
       TextBox(PlainBox(), [] { TextParagraph(u"second"); });
       TextBox(PlainBox(), [] {});
+      TextBox(PlainBox(), [] { InlinePicture(); });
+      TextBox(PlainBox(), [] {
+        InlinePicture();
+        TextParagraph(u"caption");
+      });
     });
     const XmlPart document = docx.Xml("word/document.xml");
-    ASSERT_EQ(document.Count("//w:pict"), 3);
+    ASSERT_EQ(document.Count("//w:pict"), 5);
     for (size_t i = 0; i < zIndexes.size(); ++i) {
       const std::string pict = Nth("//w:pict", i + 1);
       const std::string number = std::to_string(i + 1);
@@ -390,6 +409,29 @@ TEST(TextBoxes, ContentCallsFillTheTextBoxOnTop) {
                                       "w:t{xml:space=preserve}=\", still\"",
                                       "w:t{xml:space=preserve}=\"second\""}));
   EXPECT_EQ(document.Count("/w:document/w:body/w:p[w:r/w:pict][w:r/w:t='body']"), 1);
+}
+
+TEST(TextBoxes, AnIrregularPictureTakesTheTextBoxsPlace) {
+  const Docx docx = WriteDocument("text_boxes_irregular_picture.docx", [] {
+    text_test::Section();
+    TextParagraph(u"before");
+    TextBox(PlainBox(), [] {
+      TextParagraph(u"lost with the text box");
+      _IRREGULARPICTUREFORMAT picture{};
+      picture.bounds = {0, 0, 1000, 1000};
+      AddIrregularPicture(&picture);
+      std::string png = PngImage(2, 2);
+      AddPictureStream(reinterpret_cast<unsigned char*>(png.data()),
+                       static_cast<uint32_t>(png.size()), IMF_FORMAT_PNG);
+    });
+    TextParagraph(u"after");  // AddTextBoxFinished popped the text box's null entry
+  });
+  const XmlPart document = docx.Xml("word/document.xml");
+  EXPECT_EQ(document.Count("//w:pict | //v:textbox"), 0);
+  const std::string body = "/w:document/w:body/w:p[not(w:pPr/w:sectPr)]";
+  ASSERT_EQ(document.Count(body), 2);
+  EXPECT_EQ(document.Count(Nth(body, 2) + "/w:r[1]/w:drawing/wp:anchor"), 1);
+  EXPECT_EQ(document.Value(Nth(body, 2) + "/w:r[2]/w:t"), "after");
 }
 
 TEST(TextBoxes, BeforeAnySectionGetsADefaultSection) {
