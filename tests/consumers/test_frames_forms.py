@@ -18,16 +18,15 @@ import sys
 import tempfile
 import zipfile
 
+import libreoffice
+
 FILE = "frames_forms_page.docx"
 PAGE_COLOR = (0xA0, 0xC0, 0xE0)
 WHITE = (0xFF, 0xFF, 0xFF)
 
 
-def convert(soffice, path, target, work):
-    subprocess.run([soffice, "-env:UserInstallation=file://" + os.path.join(work, "profile"),
-                    "--headless", "--convert-to", target, "--outdir", work, path],
-                   check=True, capture_output=True, timeout=180)
-    out = os.path.join(work, os.path.splitext(os.path.basename(path))[0] + "." + target)
+def convert(path, target, work):
+    out = libreoffice.convert(path, target, work)
     if not os.path.exists(out):
         raise RuntimeError("LibreOffice wrote no " + target)
     return out
@@ -103,17 +102,16 @@ def main():
     if not os.path.exists(path):
         print("missing " + path)
         return 1
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
-    if not soffice or not shutil.which("pdftotext") or not shutil.which("pdftoppm"):
+    if not libreoffice.find() or not shutil.which("pdftotext") or not shutil.which("pdftoppm"):
         print("LibreOffice or poppler-utils not installed")
         return 77
     failures = []
     with tempfile.TemporaryDirectory() as work:
         try:
-            pdf = convert(soffice, path, "pdf", work)
+            pdf = convert(path, "pdf", work)
             failures += check_text(pdf)
             failures += check_pixels(pdf, work)
-            failures += check_form(convert(soffice, path, "odt", work))
+            failures += check_form(convert(path, "odt", work))
         except (subprocess.SubprocessError, OSError, RuntimeError, zipfile.BadZipFile) as error:
             failures.append("LibreOffice failed: %s" % error)
     for failure in failures:
