@@ -78,6 +78,19 @@ void AddAttribute(xmlNodePtr node, const char* name, ShortNumber value) {
   SetProp(node, name, text.data(), text.size());
 }
 
+void AddAttribute(xmlNodePtr node, const char* name, HashColor value) {
+  if (value.value == kUnsetColor) return;
+  std::string text = "#";
+  text += FormatHexColor(value.value);
+  SetProp(node, name, text.data(), text.size());
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, Points value) {
+  if (value.value == kUnsetLength) return;
+  const std::string text = FormatPoints(value.value);
+  SetProp(node, name, text.data(), text.size());
+}
+
 std::string FormatInt(int64_t value) {
   char buffer[24];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -108,6 +121,10 @@ std::string FormatHexColor(uint32_t value) {
   return text;
 }
 
-std::string FormatPoints(double value) { return FormatShortNumber(value) + "pt"; }
+std::string FormatPoints(double value) {
+  std::string text = FormatShortNumber(value);
+  text += "pt";
+  return text;
+}
 
 }  // namespace ooxml

@@ -8,7 +8,12 @@
 namespace ooxml {
 namespace {
 
-std::string Point(double x, double y) { return FormatPoints(x) + "," + FormatPoints(y); }
+std::string Point(double x, double y) {
+  std::string text = FormatPoints(x);
+  text += ',';
+  text += FormatPoints(y);
+  return text;
+}
 
 }  // namespace
 
@@ -25,8 +30,8 @@ xmlNodePtr LineShape::Write(WordProcessingMLDocument& document, xmlNodePtr paren
 }
 
 void LineShape::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  if (strokeWeight != kUnsetLength) AddAttribute(node, "strokeweight", FormatPoints(strokeWeight));
-  if (color != kUnsetColor) AddAttribute(node, "strokecolor", "#" + FormatHexColor(color));
+  AddAttribute(node, "strokeweight", Points{strokeWeight});
+  AddAttribute(node, "strokecolor", HashColor{color});
   stroke.Write(document, node);
   AddAttribute(node, "from", Point(fromX, fromY));
   AddAttribute(node, "to", Point(toX, toY));

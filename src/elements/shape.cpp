@@ -61,7 +61,7 @@ xmlNodePtr Shape::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
   AddAttribute(node, "id", "_x0000_s" + FormatInt(number));
   AddAttribute(node, "type", "#_x0000_t" + FormatInt(shapeType.idNumber));
   if (fillColor != kUnsetColor) {
-    AddAttribute(node, "fillcolor", "#" + FormatHexColor(fillColor));
+    AddAttribute(node, "fillcolor", HashColor{fillColor});
     if (fillOpacity != kUnsetLength)
       AddAttribute(AddNode(node, "v:fill"), "opacity", ShortNumber{fillOpacity});
   } else {
@@ -74,9 +74,8 @@ xmlNodePtr Shape::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
     AddAttribute(node, "filled", "f");
   }
   if (stroked != kUnset) AddAttribute(node, "stroked", stroked ? "t" : "f");
-  if (strokeWeight != kUnsetLength) AddAttribute(node, "strokeweight", FormatPoints(strokeWeight));
-  if (strokeColor != kUnsetColor)
-    AddAttribute(node, "strokecolor", "#" + FormatHexColor(strokeColor));
+  AddAttribute(node, "strokeweight", Points{strokeWeight});
+  AddAttribute(node, "strokecolor", HashColor{strokeColor});
   stroke.Write(document, node);
   AddAttribute(node, "style", Style(document, picturesOnly));
   return node;

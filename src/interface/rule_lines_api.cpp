@@ -18,7 +18,7 @@ constexpr int32_t kStyleDotted = 6;
 constexpr uint32_t kHostBlack = 0x80000000u;
 constexpr uint32_t kHostWhite = 0xFF000002u;
 
-double Points(int64_t twips) { return static_cast<double>(twips) / 20.0; }
+double TwipsToPoints(int64_t twips) { return static_cast<double>(twips) / 20.0; }
 
 void SetStroke(LineStroke& stroke, int32_t style) {
   switch (style) {
@@ -58,14 +58,14 @@ extern "C" OOXMLWRITER_API void AddRuleLine(_RuleLine* line) {
     // The end point is summed in 64 bits: no start and length overflow.
     const int64_t endX = line->horizontal != 0 ? int64_t{line->x} + line->length : line->x;
     const int64_t endY = line->horizontal != 0 ? line->y : int64_t{line->y} + line->length;
-    shape->fromX = Points(line->x);
-    shape->fromY = Points(line->y);
-    shape->toX = Points(endX);
-    shape->toY = Points(endY);
+    shape->fromX = TwipsToPoints(line->x);
+    shape->fromY = TwipsToPoints(line->y);
+    shape->toX = TwipsToPoints(endX);
+    shape->toY = TwipsToPoints(endY);
     SetStroke(shape->stroke, line->style);
     shape->horizontalRelative = line->horizontalFrom;
     shape->verticalRelative = line->verticalFrom;
-    shape->strokeWeight = Points(line->width);
+    shape->strokeWeight = TwipsToPoints(line->width);
     shape->color = LineColor(line->color);
     section.AnchorLine(std::move(shape));
   });

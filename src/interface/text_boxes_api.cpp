@@ -26,7 +26,7 @@ constexpr int32_t kBorderDashed = 5;
 constexpr int32_t kBorderDotted = 6;
 constexpr double kDoubleOutlineWeight = 3.0;  // points
 
-double Points(int32_t twips) { return twips / 20.0; }
+double TwipsToPoints(int32_t twips) { return twips / 20.0; }
 
 // The frame's outline as the shape draws it, from the bottom edge's style.
 void SetOutline(Shape& shape, int32_t style) {
@@ -77,14 +77,14 @@ void FillTextBox(TextBox& textBox, const _BOX& box, int32_t compatibilityMode,
   else
     shape.stroked = 0;
 
-  shape.marginLeft = Points(box.x);
-  shape.marginTop = Points(box.y);
-  shape.wrapDistanceLeft = Points(box.distanceLeft);
-  shape.wrapDistanceTop = Points(box.distanceTop);
-  shape.wrapDistanceRight = Points(box.distanceRight);
-  shape.wrapDistanceBottom = Points(box.distanceBottom);
-  shape.width = Points(box.width);
-  shape.height = Points(box.height);
+  shape.marginLeft = TwipsToPoints(box.x);
+  shape.marginTop = TwipsToPoints(box.y);
+  shape.wrapDistanceLeft = TwipsToPoints(box.distanceLeft);
+  shape.wrapDistanceTop = TwipsToPoints(box.distanceTop);
+  shape.wrapDistanceRight = TwipsToPoints(box.distanceRight);
+  shape.wrapDistanceBottom = TwipsToPoints(box.distanceBottom);
+  shape.width = TwipsToPoints(box.width);
+  shape.height = TwipsToPoints(box.height);
 
   // Whole points, truncated.
   textBox.insetLeft = box.insetLeft / 20;
