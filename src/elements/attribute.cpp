@@ -63,11 +63,8 @@ void AddAttribute(xmlNodePtr node, const char* name, OnOff value) {
 
 void AddAttribute(xmlNodePtr node, const char* name, HexColor value) {
   if (value.value == kUnsetColor) return;
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  char buffer[6];
-  uint32_t v = value.value & 0xFFFFFFu;
-  for (int i = 5; i >= 0; --i, v >>= 4) buffer[i] = kDigits[v & 0xF];
-  SetProp(node, name, buffer, 6);
+  const std::string text = FormatHexColor(value.value);
+  SetProp(node, name, text.data(), text.size());
 }
 
 void AddAttribute(xmlNodePtr node, const char* name, HexByte value) {
@@ -78,6 +75,19 @@ void AddAttribute(xmlNodePtr node, const char* name, HexByte value) {
 
 void AddAttribute(xmlNodePtr node, const char* name, ShortNumber value) {
   std::string text = FormatShortNumber(value.value);
+  SetProp(node, name, text.data(), text.size());
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, HashColor value) {
+  if (value.value == kUnsetColor) return;
+  std::string text = "#";
+  text += FormatHexColor(value.value);
+  SetProp(node, name, text.data(), text.size());
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, Points value) {
+  if (value.value == kUnsetLength) return;
+  const std::string text = FormatPoints(value.value);
   SetProp(node, name, text.data(), text.size());
 }
 
@@ -100,6 +110,20 @@ std::string FormatShortNumber(double value) {
     if (!text.empty() && text.back() == '.') text.pop_back();
   }
   if (text == "-0") text = "0";
+  return text;
+}
+
+std::string FormatHexColor(uint32_t value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text(6, '0');
+  uint32_t v = value & 0xFFFFFFu;
+  for (int i = 5; i >= 0; --i, v >>= 4) text[static_cast<std::size_t>(i)] = kDigits[v & 0xF];
+  return text;
+}
+
+std::string FormatPoints(double value) {
+  std::string text = FormatShortNumber(value);
+  text += "pt";
   return text;
 }
 
