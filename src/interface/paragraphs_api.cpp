@@ -27,10 +27,11 @@ bool IsFootnoteId(const _LS_OBJID& id) { return id.id1 != 0 || id.id2 != 0 || id
 // Appends the paragraph to the container on top of the stack, tested in
 // this order: header, footer, table cell, section, text box, footnote.
 // Returns null when the top is none of them.
-Paragraph* AttachParagraph(Element* top, std::unique_ptr<Paragraph> paragraph) {
+Paragraph* AttachParagraph(const WordProcessingMLDocument& document, Element* top,
+                           std::unique_ptr<Paragraph> paragraph) {
   if (auto* part = As<WordProcessingMLHeaderFooter>(top)) return part->AddParagraph(std::move(paragraph));
   // Table cells take their paragraphs here.
-  if (auto* section = As<Section>(top)) return section->Append(std::move(paragraph));
+  if (auto* section = As<Section>(top)) return section->AddParagraph(document, std::move(paragraph));
   // Text boxes and footnotes take their paragraphs here.
   return nullptr;
 }
@@ -53,7 +54,7 @@ void SplitDropCap(WordProcessingMLDocument& document, Paragraph& dropCap, TextRu
   if (auto* section = As<Section>(top)) {
     // Footnotes take the rest of the paragraph here as well.
     letter.runProperties.size.value = dropCap.paragraphProperties.dropCapSize;
-    Stack().push_back(section->Append(std::move(rest)));
+    Stack().push_back(section->AddParagraph(document, std::move(rest)));
     return;
   }
   // Table cells and text boxes make no drop caps: there the paragraph stays
@@ -74,7 +75,7 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
     // which is pushed so that the paragraph goes into it.
     if (format) TranslateParagraphFormat(document, *format, *paragraph);
     // A footnote's paragraph has no space before.
-    Stack().push_back(AttachParagraph(StackTop(), std::move(paragraph)));
+    Stack().push_back(AttachParagraph(document, StackTop(), std::move(paragraph)));
     return true;
   });
 }
@@ -122,7 +123,10 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
     if (working.size() > 1 && working.back() == u'\n') working.pop_back();
 
     if (working == u"\t") {
+      // A tab is text: a paragraph holding only a tab is no anchor paragraph
+      // and must not be merged into the next one.
       run->leadingTab = true;
+      run->empty = false;
     } else if (!working.empty()) {
       // Tabs, line feeds and carriage returns stay in the text.
       run->Append(std::make_unique<RunText>(CleanHostText(working.c_str())));
