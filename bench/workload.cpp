@@ -342,7 +342,6 @@ struct TextPrinter {
     std::printf("para\t%s\t%s\t%s\n", runs[0].c_str(), runs[1].c_str(), runs[2].c_str());
   }
   void Table(uint64_t t) {
-    if (!OOXML_HAS(AddTable)) return;
     for (int r = 1; r <= workload::kTableRows; ++r)
       for (int c = 1; c <= workload::kTableColumns; ++c)
         std::printf("cell\t%s\n", workload::CellText(t, r, c).c_str());
@@ -425,11 +424,13 @@ int Main(int argc, char** argv) {
   std::printf(
       "n=%llu mode=%s wall_s=%.4f cpu_s=%.4f peak_rss_mib=%.1f output_bytes=%zu parts_bytes=%zu "
       "xml_bytes=%zu entries=%zu floor_s=%.4f wall_per_floor=%.2f rss_bytes_per_paragraph=%.0f "
-      "tree_bytes_per_paragraph=%.0f\n",
+      "tree_bytes_per_paragraph=%.0f%s\n",
       static_cast<unsigned long long>(n), memory ? "memory" : "file", wall, CpuSeconds(usage),
       peakRss / 1048576.0, package.size(), partBytes, xmlBytes, entries.size(), floorSeconds,
       floor ? wall / floorSeconds : 0.0, peakRss / static_cast<double>(n),
-      static_cast<double>(treeBytes) / static_cast<double>(n));
+      static_cast<double>(treeBytes) / static_cast<double>(n),
+      OOXML_HAS(AddHeader) && OOXML_HAS(AddFieldCode) && OOXML_HAS(AddTable) && OOXML_HAS(AddPicture)
+          ? "" : " partial=1");
   return 0;
 }
 

@@ -136,8 +136,11 @@ void PartSerializer::Start(xmlNodePtr container) {
 
 void PartSerializer::WriteCompleteChildren(xmlNodePtr container) {
   if (!container) return;
+  if (container_ && container != container_) throw std::logic_error("one container streams per part");
+  // Streaming starts with the first child: a container that stays empty
+  // keeps its short form ("<w:body/>").
+  if (!container->children) return;
   if (!container_) Start(container);
-  if (container != container_) throw std::logic_error("one container streams per part");
   while (xmlNodePtr child = container->children) {
     xmlSaveTree(context_, child);
     xmlUnlinkNode(child);

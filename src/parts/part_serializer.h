@@ -27,9 +27,10 @@ class PartSerializer {
   PartSerializer& operator=(const PartSerializer&) = delete;
 
   // Writes every child `container` holds now and frees it. The first call
-  // declares the root's namespaces and writes everything before the
-  // container's first child; later calls must name the same container, and
-  // nothing may be added after the container on its path to the root.
+  // that finds a child declares the root's namespaces and writes everything
+  // before the container's first child; later calls must name the same
+  // container, and nothing may be added after the container on its path to
+  // the root.
   void WriteCompleteChildren(xmlNodePtr container);
   // Writes `doc` (null: nothing), or what of it has not been written yet,
   // and closes the stream.
