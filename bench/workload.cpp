@@ -280,8 +280,9 @@ struct Host {
   }
 
   // The whole document. `treeBytes` receives the heap that the document
-  // holds just before it is generated: the element tree and its registries.
-  bool Write(const std::u16string& destination, uint64_t n, size_t& treeBytes) {
+  // holds just before it is generated (the element tree and its
+  // registries), `generateSeconds` the time GenerateOOXMLDocument takes.
+  bool Write(const std::u16string& destination, uint64_t n, size_t& treeBytes, double& generateSeconds) {
     if (!CreateOOXMLDocument(destination.c_str())) throw std::runtime_error("cannot open the destination");
     const size_t heapOpen = HeapInUse();
     Styles();
@@ -290,7 +291,10 @@ struct Host {
     workload::ForEachBlock(n, *this);
     SetEndSection();  // the section's properties close the body
     treeBytes = HeapInUse() - heapOpen;
-    return GenerateOOXMLDocument();
+    const Clock::time_point start = Clock::now();
+    const bool written = GenerateOOXMLDocument();
+    generateSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return written;
   }
 };
 
@@ -405,7 +409,8 @@ int Main(int argc, char** argv) {
 
   std::u16string destination = (memory ? u"*" : u"") + Utf16(out);
   size_t treeBytes = 0;
-  const bool written = host.Write(destination, n, treeBytes);
+  double generateSeconds = 0;
+  const bool written = host.Write(destination, n, treeBytes, generateSeconds);
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -422,10 +427,10 @@ int Main(int argc, char** argv) {
 
   const double peakRss = static_cast<double>(usage.ru_maxrss) * 1024.0;
   std::printf(
-      "n=%llu mode=%s wall_s=%.4f cpu_s=%.4f peak_rss_mib=%.1f output_bytes=%zu parts_bytes=%zu "
+      "n=%llu mode=%s wall_s=%.4f generate_s=%.4f cpu_s=%.4f peak_rss_mib=%.1f output_bytes=%zu parts_bytes=%zu "
       "xml_bytes=%zu entries=%zu floor_s=%.4f wall_per_floor=%.2f rss_bytes_per_paragraph=%.0f "
       "tree_bytes_per_paragraph=%.0f%s\n",
-      static_cast<unsigned long long>(n), memory ? "memory" : "file", wall, CpuSeconds(usage),
+      static_cast<unsigned long long>(n), memory ? "memory" : "file", wall, generateSeconds, CpuSeconds(usage),
       peakRss / 1048576.0, package.size(), partBytes, xmlBytes, entries.size(), floorSeconds,
       floor ? wall / floorSeconds : 0.0, peakRss / static_cast<double>(n),
       static_cast<double>(treeBytes) / static_cast<double>(n),

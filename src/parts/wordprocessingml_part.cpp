@@ -1,9 +1,15 @@
 #include "parts/wordprocessingml_part.h"
 
+#include "elements/xml_names.h"
 #include "package/package.h"
 #include "parts/part_serializer.h"
 
 namespace ooxml {
+
+void XmlDocFree::operator()(xmlDocPtr doc) const {
+  ReleaseInternedNames(doc);
+  xmlFreeDoc(doc);
+}
 
 XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root) {
   XmlDoc doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));

@@ -17,7 +17,7 @@ struct Package;
 class PartSerializer;
 
 struct XmlDocFree {
-  void operator()(xmlDocPtr doc) const { xmlFreeDoc(doc); }
+  void operator()(xmlDocPtr doc) const;
 };
 using XmlDoc = std::unique_ptr<xmlDoc, XmlDocFree>;
 
