@@ -34,6 +34,7 @@
 #include "ooxmlwriter/ooxmlwriter.h"
 #include "package_floor.h"
 #include "workload_content.h"
+#include "workload_records.h"
 
 #ifndef OOXML_WORKLOAD_PICTURE
 #define OOXML_WORKLOAD_PICTURE "picture.png"
@@ -56,77 +57,8 @@
 
 namespace {
 
+using namespace workload;
 using Clock = std::chrono::steady_clock;
-
-// ---- Host text -------------------------------------------------------------
-
-std::u16string Utf16(const std::string& utf8) {
-  std::u16string out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-      code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += 1 + extra;
-    if (code < 0x10000) {
-      out += static_cast<char16_t>(code);
-    } else {
-      code -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (code >> 10));
-      out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-    }
-  }
-  return out;
-}
-
-// ---- Records ---------------------------------------------------------------
-
-constexpr char16_t kTimes[] = u"Times New Roman";
-constexpr char16_t kArial[] = u"Arial";
-
-constexpr uint32_t kCharSize = 0x1, kCharStyle = 0x2, kCharColor = 0x20;
-constexpr uint32_t kRegular = 0, kBold = 1, kItalic = 2;
-
-constexpr uint32_t kParaAlignment = 0x1, kParaFirstIndent = 0x2, kParaLeftIndent = 0x4,
-                   kParaSpaceBefore = 0x10, kParaSpaceAfter = 0x20, kParaLineSpacing = 0x40,
-                   kParaNumbering = 0x80;
-constexpr uint32_t kAlignLeft = 1, kAlignCenter = 2, kAlignRight = 3, kAlignJustified = 4;
-
-constexpr int32_t kHeadingCharStyle = 1;
-constexpr int32_t kHeadingStyle = 1;
-constexpr int32_t kColumnWidth = 2340;
-constexpr int32_t kCellBorderSingle = 3;
-constexpr int32_t kCellBorderWidth = 10;  // twips: half a point, "w:sz" 4
-
-// Font size in points; colour in host order (red in the low byte), or none.
-_CHARFORMAT CharFormat(const char16_t* font, int32_t points, uint32_t style, int64_t color = -1) {
-  _CHARFORMAT format{};
-  format.mask = kCharSize | kCharStyle;
-  format.fontName = font;
-  format.fontSize = points * 100;
-  format.fontStyle = style;
-  format.plain = style == kRegular;  // explicitly neither bold nor italic
-  format.fontFamily = font == kArial ? 2 : 1;  // swiss, roman
-  format.pitch = 2;                             // variable
-  if (color >= 0) {
-    format.mask |= kCharColor;
-    format.color = static_cast<uint32_t>(color);
-  }
-  return format;
-}
-
-_PARAGRAPHFORMAT ParagraphFormat(uint32_t alignment, int32_t spaceBefore, int32_t spaceAfter) {
-  _PARAGRAPHFORMAT format{};
-  format.mask = kParaAlignment | kParaSpaceBefore | kParaSpaceAfter;
-  format.alignment = alignment;
-  format.spaceBefore = spaceBefore;
-  format.spaceAfter = spaceAfter;
-  format.breakKind = 2;  // no break before
-  format.noDropCap = 1;
-  return format;
-}
 
 void Run(const std::string& text, _CHARFORMAT format) {
   const std::u16string host = Utf16(text);
@@ -194,15 +126,10 @@ struct Host {
   }
 
   void Body(uint64_t p) {
-    _PARAGRAPHFORMAT format = ParagraphFormat(kAlignJustified, 0, 120);
-    format.mask |= kParaFirstIndent | kParaLineSpacing;
-    format.firstIndent = 360;
-    format.lineSpacingRule = 0;  // single
+    _PARAGRAPHFORMAT format = BodyParagraphFormat();
     AddParagraph(&format);
     const std::array<std::string, 3> runs = workload::BodyRuns(p);
-    Run(runs[0], CharFormat(kTimes, 11, kRegular));
-    Run(runs[1], CharFormat(kTimes, 11, kBold));
-    Run(runs[2], CharFormat(kArial, 12, kItalic, 0x0000FF));
+    for (int i = 0; i < 3; ++i) Run(runs[i], BodyRunFormat(i));
     ExitParagraph();
   }
 
