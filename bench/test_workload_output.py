@@ -6,8 +6,8 @@ test output folder (where every kept package is validated), and checks that
   - every part is the one pinned in workload_parts.sha256 (the two
     timestamps of docProps/core.xml left out), so that no change made for
     speed changes what is written;
-  - when LibreOffice is installed, the shared check-docx.py finds W(200)'s
-    content in the package.
+  - when LibreOffice is installed, W(200)'s content is in the package, as
+    the shared check-docx.py's readers find it (docx_check.py).
 
 A deliberate change of the output updates the pins:
     test_workload_output.py OOXML_WORKLOAD OUTPUT_DIR PINS --update
@@ -22,6 +22,9 @@ import subprocess
 import sys
 import tempfile
 import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import docx_check  # noqa: E402
 
 N = 200
 TIMESTAMPS = re.compile(rb"(<dcterms:(?:created|modified)\b[^>]*>)[^<]*(</dcterms:)")
@@ -68,21 +71,20 @@ def main():
                 pins, "\n          ".join(sorted(set(lines) - set(pinned))) or "-",
                 "\n          ".join(sorted(set(pinned) - set(lines))) or "-"))
 
-    checker = os.path.join(shared, "bench", "check-docx.py")
+    bench = os.path.join(shared, "bench")
     if figures.get("partial") == "1":
-        print("W(%d) is partial (calls missing from the library): check-docx.py not run" % N)
-    elif not shutil.which("soffice") or not os.path.isfile(checker):
-        print("LibreOffice or %s missing: check-docx.py not run" % checker)
+        print("W(%d) is partial (calls missing from the library): content not checked" % N)
+    elif not shutil.which("soffice") or not os.path.isfile(os.path.join(bench, "check-docx.py")):
+        print("LibreOffice or %s/check-docx.py missing: content not checked" % bench)
     else:
         profile = tempfile.mkdtemp(prefix="workload-check-")
         try:
-            result = subprocess.run(["/usr/bin/python3", checker, str(N), file_path, "--lo-profile", profile],
-                                    capture_output=True, text=True, timeout=600)
+            result = docx_check.check(bench, N, file_path, profile)
         finally:
             shutil.rmtree(profile, ignore_errors=True)
-        print(result.stdout.strip())
-        if result.returncode != 0:
-            failures.append("check-docx.py: " + (result.stdout + result.stderr).strip())
+        print(result)
+        if not result.startswith("ok"):
+            failures.append(result)
 
     for failure in failures:
         print("FAIL " + failure)
