@@ -7,11 +7,13 @@
 //   ooxml-workload --texts N      (the texts of W(N), one block a line)
 //
 // Prints one line of key=value figures: wall and CPU seconds of the writing
-// (process start to the package on disk), the peak resident set, the output
-// size, the uncompressed bytes of its entries, the heap the element tree
-// holds before the package is generated, and the compression floor of the
-// output measured afterwards in the same process (zlib raw deflate of the
-// package's own entries, timed alone).
+// (process start to the package on disk), of GenerateOOXMLDocument alone,
+// the peak resident set, the heap the element tree holds before the package
+// is generated, and then, read back from the output, its size, the
+// uncompressed bytes of its entries and its compression floor (zlib raw
+// deflate of the package's own entries, timed alone). --no-floor leaves the
+// read-back out, so that the process does nothing but write the document
+// (for timing it from outside).
 //
 // --memory builds the package in memory and receives it through the
 // stream-file service (the host then writes it to OUT.docx); the memory block
@@ -343,26 +345,28 @@ int Main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
   if (!written) throw std::runtime_error("GenerateOOXMLDocument reported a failure");
 
-  const std::string package = ReadFile(out);
-  const std::vector<workload::PackageEntry> entries = workload::ReadPackageEntries(package);
-  size_t partBytes = 0, xmlBytes = 0;
-  for (const auto& entry : entries) {
-    partBytes += entry.data.size();
-    if (EndsWith(entry.name, ".xml") || EndsWith(entry.name, ".rels")) xmlBytes += entry.data.size();
-  }
-  const double floorSeconds = floor ? workload::DeflateFloorSeconds(entries) : 0.0;
-
   const double peakRss = static_cast<double>(usage.ru_maxrss) * 1024.0;
-  std::printf(
-      "n=%llu mode=%s wall_s=%.4f generate_s=%.4f cpu_s=%.4f peak_rss_mib=%.1f output_bytes=%zu parts_bytes=%zu "
-      "xml_bytes=%zu entries=%zu floor_s=%.4f wall_per_floor=%.2f rss_bytes_per_paragraph=%.0f "
-      "tree_bytes_per_paragraph=%.0f%s\n",
-      static_cast<unsigned long long>(n), memory ? "memory" : "file", wall, generateSeconds, CpuSeconds(usage),
-      peakRss / 1048576.0, package.size(), partBytes, xmlBytes, entries.size(), floorSeconds,
-      floor ? wall / floorSeconds : 0.0, peakRss / static_cast<double>(n),
-      static_cast<double>(treeBytes) / static_cast<double>(n),
-      OOXML_HAS(AddHeader) && OOXML_HAS(AddFieldCode) && OOXML_HAS(AddTable) && OOXML_HAS(AddPicture)
-          ? "" : " partial=1");
+  std::printf("n=%llu mode=%s wall_s=%.4f generate_s=%.4f cpu_s=%.4f peak_rss_mib=%.1f "
+              "rss_bytes_per_paragraph=%.0f tree_bytes_per_paragraph=%.0f",
+              static_cast<unsigned long long>(n), memory ? "memory" : "file", wall, generateSeconds,
+              CpuSeconds(usage), peakRss / 1048576.0, peakRss / static_cast<double>(n),
+              static_cast<double>(treeBytes) / static_cast<double>(n));
+  if (floor) {
+    // The package read back: its entries' sizes, and bare deflate on them.
+    const std::string package = ReadFile(out);
+    const std::vector<workload::PackageEntry> entries = workload::ReadPackageEntries(package);
+    size_t partBytes = 0, xmlBytes = 0;
+    for (const auto& entry : entries) {
+      partBytes += entry.data.size();
+      if (EndsWith(entry.name, ".xml") || EndsWith(entry.name, ".rels")) xmlBytes += entry.data.size();
+    }
+    const double floorSeconds = workload::DeflateFloorSeconds(entries);
+    std::printf(" output_bytes=%zu parts_bytes=%zu xml_bytes=%zu entries=%zu floor_s=%.4f wall_per_floor=%.2f",
+                package.size(), partBytes, xmlBytes, entries.size(), floorSeconds, wall / floorSeconds);
+  }
+  const bool complete = OOXML_HAS(AddHeader) && OOXML_HAS(AddFieldCode) && OOXML_HAS(AddTable) &&
+                        OOXML_HAS(AddPicture);
+  std::printf("%s\n", complete ? "" : " partial=1");
   return 0;
 }
 
