@@ -31,9 +31,7 @@ TIMESTAMPS = re.compile(rb"(<dcterms:(?:created|modified)\b[^>]*>)[^<]*(</dcterm
 
 
 def run(program, out, *options):
-    line = subprocess.run([program, str(N), out, "--no-floor"] + list(options), check=True,
-                          capture_output=True, text=True).stdout
-    return dict(item.split("=", 1) for item in line.split())
+    subprocess.run([program, str(N), out, "--no-floor"] + list(options), check=True, capture_output=True)
 
 
 def parts(path):
@@ -52,7 +50,7 @@ def main():
 
     file_path = os.path.join(output, "workload-%d.docx" % N)
     memory_path = os.path.join(output, "workload-%d-memory.docx" % N)
-    figures = run(program, file_path)
+    run(program, file_path)
     run(program, memory_path, "--memory")
     written = parts(file_path)
     if parts(memory_path) != written:
@@ -72,9 +70,7 @@ def main():
                 "\n          ".join(sorted(set(pinned) - set(lines))) or "-"))
 
     bench = os.path.join(shared, "bench")
-    if figures.get("partial") == "1":
-        print("W(%d) is partial (calls missing from the library): content not checked" % N)
-    elif not shutil.which("soffice") or not os.path.isfile(os.path.join(bench, "check-docx.py")):
+    if not shutil.which("soffice") or not os.path.isfile(os.path.join(bench, "check-docx.py")):
         print("LibreOffice or %s/check-docx.py missing: content not checked" % bench)
     else:
         profile = tempfile.mkdtemp(prefix="workload-check-")

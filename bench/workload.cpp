@@ -42,20 +42,6 @@
 #define OOXML_WORKLOAD_PICTURE "picture.png"
 #endif
 
-// TEMPORARY: calls not yet exported by every branch of the library; the
-// blocks that need them are left out until they land.
-#pragma weak AddHeader
-#pragma weak ExitHeader
-#pragma weak AddFooter
-#pragma weak ExitFooter
-#pragma weak AddFieldCode
-#pragma weak AddTable
-#pragma weak AddTableRow
-#pragma weak ExitCell
-#pragma weak ExitTable
-#pragma weak AddPicture
-#pragma weak AddPictureStream
-#define OOXML_HAS(call) (&call != nullptr)
 
 namespace {
 
@@ -101,7 +87,6 @@ struct Host {
   }
 
   void HeaderAndFooter() {
-    if (!OOXML_HAS(AddHeader) || !OOXML_HAS(AddFieldCode)) return;
     AddHeader(LE_WHEREVISIBLE_DEFAULT);
     _PARAGRAPHFORMAT right = ParagraphFormat(kAlignRight, 0, 0);
     AddParagraph(&right);
@@ -136,7 +121,6 @@ struct Host {
   }
 
   void Table(uint64_t t) {
-    if (!OOXML_HAS(AddTable)) return;
     const int32_t widths[workload::kTableColumns] = {kColumnWidth, kColumnWidth, kColumnWidth, kColumnWidth};
     _TABLEFORMAT table{};
     table.columnCount = workload::kTableColumns;
@@ -197,7 +181,6 @@ struct Host {
   }
 
   void Picture(uint64_t) {
-    if (!OOXML_HAS(AddPicture)) return;
     _PARAGRAPHFORMAT format = ParagraphFormat(kAlignCenter, 0, 120);
     _PICTUREFORMAT picture{};
     picture.width = 2880;
@@ -364,9 +347,7 @@ int Main(int argc, char** argv) {
     std::printf(" output_bytes=%zu parts_bytes=%zu xml_bytes=%zu entries=%zu floor_s=%.4f wall_per_floor=%.2f",
                 package.size(), partBytes, xmlBytes, entries.size(), floorSeconds, wall / floorSeconds);
   }
-  const bool complete = OOXML_HAS(AddHeader) && OOXML_HAS(AddFieldCode) && OOXML_HAS(AddTable) &&
-                        OOXML_HAS(AddPicture);
-  std::printf("%s\n", complete ? "" : " partial=1");
+  std::printf("\n");
   return 0;
 }
 
