@@ -42,10 +42,9 @@
 #define OOXML_WORKLOAD_PICTURE "picture.png"
 #endif
 
-
 namespace {
 
-using namespace workload;
+using namespace workload;  // the content and the records of W(N)
 using Clock = std::chrono::steady_clock;
 
 void Run(const std::string& text, _CHARFORMAT format) {
@@ -90,7 +89,7 @@ struct Host {
     AddHeader(LE_WHEREVISIBLE_DEFAULT);
     _PARAGRAPHFORMAT right = ParagraphFormat(kAlignRight, 0, 0);
     AddParagraph(&right);
-    Run(workload::kHeaderText, CharFormat(kTimes, 10, kRegular));
+    Run(kHeaderText, CharFormat(kTimes, 10, kRegular));
     _CHARFORMAT field = CharFormat(kTimes, 10, kRegular);
     AddFieldCode(LE_FIELDCODE_PAGE, &field);
     ExitParagraph();
@@ -99,7 +98,7 @@ struct Host {
     AddFooter(LE_WHEREVISIBLE_DEFAULT);
     _PARAGRAPHFORMAT centre = ParagraphFormat(kAlignCenter, 0, 0);
     AddParagraph(&centre);
-    Run(workload::kFooterText, CharFormat(kTimes, 10, kRegular));
+    Run(kFooterText, CharFormat(kTimes, 10, kRegular));
     ExitParagraph();
     ExitFooter();
   }
@@ -108,29 +107,29 @@ struct Host {
     _PARAGRAPHFORMAT format = ParagraphFormat(kAlignLeft, 240, 120);
     format.styleId = kHeadingStyle;
     AddParagraph(&format);
-    Run(workload::HeadingText(h), CharFormat(kArial, 16, kBold));
+    Run(HeadingText(h), CharFormat(kArial, 16, kBold));
     ExitParagraph();
   }
 
   void Body(uint64_t p) {
     _PARAGRAPHFORMAT format = BodyParagraphFormat();
     AddParagraph(&format);
-    const std::array<std::string, 3> runs = workload::BodyRuns(p);
+    const std::array<std::string, 3> runs = BodyRuns(p);
     for (int i = 0; i < 3; ++i) Run(runs[i], BodyRunFormat(i));
     ExitParagraph();
   }
 
   void Table(uint64_t t) {
-    const int32_t widths[workload::kTableColumns] = {kColumnWidth, kColumnWidth, kColumnWidth, kColumnWidth};
+    const int32_t widths[kTableColumns] = {kColumnWidth, kColumnWidth, kColumnWidth, kColumnWidth};
     _TABLEFORMAT table{};
-    table.columnCount = workload::kTableColumns;
+    table.columnCount = kTableColumns;
     table.justification = 1;  // left
     table.indent = 0;
     table.columnWidths = widths;
     AddTable(&table);
-    for (int r = 1; r <= workload::kTableRows; ++r) {
-      _TABLECELLFORMAT cells[workload::kTableColumns];
-      for (int c = 0; c < workload::kTableColumns; ++c) {
+    for (int r = 1; r <= kTableRows; ++r) {
+      _TABLECELLFORMAT cells[kTableColumns];
+      for (int c = 0; c < kTableColumns; ++c) {
         _TABLECELLFORMAT& cell = cells[c];
         cell = _TABLECELLFORMAT{};
         cell.startRow = r - 1;
@@ -145,14 +144,14 @@ struct Host {
       _TABLEROWFORMAT row{};
       row.rowIndex = r - 1;
       row.height = -1;
-      row.cellCount = workload::kTableColumns;
+      row.cellCount = kTableColumns;
       row.cells = cells;
       AddTableRow(&row);
-      for (int c = 1; c <= workload::kTableColumns; ++c) {
+      for (int c = 1; c <= kTableColumns; ++c) {
         _PARAGRAPHFORMAT format = ParagraphFormat(kAlignLeft, 0, 0);
         format.mask = kParaAlignment | kParaFirstIndent | kParaLeftIndent | kParaSpaceAfter;
         AddParagraph(&format);
-        Run(workload::CellText(t, r, c), CharFormat(kTimes, 11, kRegular));
+        Run(CellText(t, r, c), CharFormat(kTimes, 11, kRegular));
         ExitParagraph();
         ExitCell();
       }
@@ -161,7 +160,7 @@ struct Host {
   }
 
   void List(uint64_t l) {
-    for (int i = 1; i <= workload::kListItems; ++i) {
+    for (int i = 1; i <= kListItems; ++i) {
       _BULLETFORMAT bullet{};
       std::memcpy(bullet.fontName, kTimes, sizeof kTimes);
       bullet.character = u'\u2022';
@@ -175,7 +174,7 @@ struct Host {
       format.extraMask = 0x4;     // the bullet's own character and font
       format.bullet = &bullet;
       AddParagraph(&format);
-      Run(workload::ListItemText(l, i), CharFormat(kTimes, 11, kRegular));
+      Run(ListItemText(l, i), CharFormat(kTimes, 11, kRegular));
       ExitParagraph();
     }
   }
@@ -200,7 +199,7 @@ struct Host {
     Styles();
     PageSetup();
     HeaderAndFooter();
-    workload::ForEachBlock(n, *this);
+    ForEachBlock(n, *this);
     SetEndSection();  // the section's properties close the body
     treeBytes = HeapInUse() - heapOpen;
     const Clock::time_point start = Clock::now();
@@ -252,19 +251,19 @@ bool EndsWith(const std::string& text, const char* suffix) {
 // One block a line, its kind first: "heading", "para" (three runs, each
 // after a tab), "cell" and "item"; pictures as "picture".
 struct TextPrinter {
-  void Heading(uint64_t h) { std::printf("heading\t%s\n", workload::HeadingText(h).c_str()); }
+  void Heading(uint64_t h) { std::printf("heading\t%s\n", HeadingText(h).c_str()); }
   void Body(uint64_t p) {
-    const auto runs = workload::BodyRuns(p);
+    const auto runs = BodyRuns(p);
     std::printf("para\t%s\t%s\t%s\n", runs[0].c_str(), runs[1].c_str(), runs[2].c_str());
   }
   void Table(uint64_t t) {
-    for (int r = 1; r <= workload::kTableRows; ++r)
-      for (int c = 1; c <= workload::kTableColumns; ++c)
-        std::printf("cell\t%s\n", workload::CellText(t, r, c).c_str());
+    for (int r = 1; r <= kTableRows; ++r)
+      for (int c = 1; c <= kTableColumns; ++c)
+        std::printf("cell\t%s\n", CellText(t, r, c).c_str());
   }
   void List(uint64_t l) {
-    for (int i = 1; i <= workload::kListItems; ++i)
-      std::printf("item\t%s\n", workload::ListItemText(l, i).c_str());
+    for (int i = 1; i <= kListItems; ++i)
+      std::printf("item\t%s\n", ListItemText(l, i).c_str());
   }
   void Picture(uint64_t) { std::printf("picture\n"); }
 };
@@ -287,7 +286,7 @@ int Main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   if (argc == 3 && std::strcmp(argv[1], "--texts") == 0) {
     TextPrinter printer;
-    workload::ForEachBlock(ParseCount(argv[2]), printer);
+    ForEachBlock(ParseCount(argv[2]), printer);
     return 0;
   }
   if (argc < 3) return Usage();
@@ -337,13 +336,13 @@ int Main(int argc, char** argv) {
   if (floor) {
     // The package read back: its entries' sizes, and bare deflate on them.
     const std::string package = ReadFile(out);
-    const std::vector<workload::PackageEntry> entries = workload::ReadPackageEntries(package);
+    const std::vector<PackageEntry> entries = ReadPackageEntries(package);
     size_t partBytes = 0, xmlBytes = 0;
     for (const auto& entry : entries) {
       partBytes += entry.data.size();
       if (EndsWith(entry.name, ".xml") || EndsWith(entry.name, ".rels")) xmlBytes += entry.data.size();
     }
-    const double floorSeconds = workload::DeflateFloorSeconds(entries);
+    const double floorSeconds = DeflateFloorSeconds(entries);
     std::printf(" output_bytes=%zu parts_bytes=%zu xml_bytes=%zu entries=%zu floor_s=%.4f wall_per_floor=%.2f",
                 package.size(), partBytes, xmlBytes, entries.size(), floorSeconds, wall / floorSeconds);
   }

@@ -141,7 +141,7 @@ BENCHMARK_CAPTURE(BM_PartSerialisation, streamed, true)
 BENCHMARK_CAPTURE(BM_PartSerialisation, whole_tree, false)
     ->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// A package holding W(N)'s parts (their sizes from an N of 20,000) and one
+// A package holding W(N)'s parts (the main document sized for N) and one
 // image per 200 paragraphs, each with its relationship; only the close is
 // timed: content types, relationship parts, compaction, headers, directory.
 void BM_PackageClose(benchmark::State& state) {
@@ -183,6 +183,6 @@ void BM_PackageClose(benchmark::State& state) {
     state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
   }
 }
-BENCHMARK(BM_PackageClose)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_PackageClose)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 }  // namespace
