@@ -1,5 +1,7 @@
 #include "elements/element.h"
 
+#include "elements/xml_names.h"
+
 namespace ooxml {
 
 xmlNodePtr Element::Write(WordProcessingMLDocument& document, xmlNodePtr parent) const {
@@ -11,6 +13,12 @@ xmlNodePtr Element::Write(WordProcessingMLDocument& document, xmlNodePtr parent)
 
 xmlNodePtr AddNode(xmlNodePtr parent, const char* name) {
   if (!parent || !name) return nullptr;
+  // A name from the document's dictionary is taken as it is (xmlFreeNode
+  // leaves the dictionary's strings alone).
+  if (const xmlChar* interned = InternedName(parent->doc, name)) {
+    xmlNodePtr node = xmlNewDocNodeEatName(parent->doc, nullptr, const_cast<xmlChar*>(interned), nullptr);
+    return node ? xmlAddChild(parent, node) : nullptr;
+  }
   return xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
 }
 

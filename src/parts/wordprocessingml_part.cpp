@@ -1,51 +1,15 @@
 #include "parts/wordprocessingml_part.h"
 
-#include <libxml/xmlsave.h>
-
-#include <array>
-#include <utility>
-
+#include "elements/xml_names.h"
 #include "package/package.h"
-#include "parts/namespaces.h"
+#include "parts/part_serializer.h"
 
 namespace ooxml {
-namespace {
 
-// Every part's root declares all of these, whatever the part uses, so that
-// the prefixed names of every element are namespace-well-formed.
-constexpr std::array<std::pair<const char*, const char*>, 11> kRootNamespaces{{
-    {"w", uri::kWordMain},
-    {"r", uri::kRelationships},
-    {"m", uri::kMath},
-    {"o", uri::kOffice},
-    {"v", uri::kVml},
-    {"wp", uri::kWordDrawing},
-    {"a", uri::kDrawingMain},
-    {"pic", uri::kPicture},
-    {"w10", uri::kWord10},
-    {"dc", uri::kDublinCore},
-    {"cp", uri::kCoreProperties},
-}};
-
-int WriteToPart(void* context, const char* bytes, int length) {
-  if (length <= 0) return 0;
-  return static_cast<int>(
-      PartStreamWrite(static_cast<PartStream*>(context), bytes, static_cast<uint32_t>(length)));
+void XmlDocFree::operator()(xmlDocPtr doc) const {
+  ReleaseInternedNames(doc);
+  xmlFreeDoc(doc);
 }
-
-int ClosePart(void* context) {
-  PartStreamClose(static_cast<PartStream*>(context));
-  return 0;
-}
-
-xmlNodePtr FirstElementChild(xmlDocPtr doc) {
-  if (!doc) return nullptr;
-  for (xmlNodePtr node = doc->children; node; node = node->next)
-    if (node->type == XML_ELEMENT_NODE) return node;
-  return nullptr;
-}
-
-}  // namespace
 
 XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root) {
   XmlDoc doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
@@ -65,22 +29,16 @@ uint32_t WordProcessingMLPart::Save(WordProcessingMLDocument& document, Package*
                                     const char* parentPart) {
   const char* partHandle = PackageCreatePart(package, partName.c_str(), contentType);
   PartStream* stream = PackageOpenPartStream(package, partHandle, 0);
-  XmlDoc xml = BuildXml(document, package, partHandle);
-
-  if (xmlNodePtr root = FirstElementChild(xml.get())) {
-    for (const auto& [prefix, href] : kRootNamespaces)
-      xmlNewNs(root, reinterpret_cast<const xmlChar*>(href), reinterpret_cast<const xmlChar*>(prefix));
+  PartSerializer out(stream);
+  {
+    // Parts that stream their body find the serialiser here while they build.
+    struct Attach {
+      PartSerializer*& slot;
+      ~Attach() { slot = nullptr; }
+    } attach{serializer = &out};
+    XmlDoc xml = BuildXml(document, package, partHandle);
+    out.Finish(xml.get());
   }
-
-  // The save context's output buffer passes each chunk to the part stream and
-  // closes the stream when the buffer is closed.
-  if (xmlSaveCtxtPtr context = xmlSaveToIO(WriteToPart, ClosePart, stream, "UTF-8", 0)) {
-    if (xml) xmlSaveDoc(context, xml.get());
-    xmlSaveClose(context);
-  } else {
-    PartStreamClose(stream);
-  }
-  xml.reset();
   return RegisterRelationship(document, package, parentPart, partHandle);
 }
 
