@@ -3,26 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "call_format.h"
-#include "ooxmlwriter/ooxmlwriter.h"
+#include "host_records.h"
 
 namespace ooxml_fuzz {
 
-// A host record with every byte zero, padding included, so that a seed's
-// bytes do not depend on the compiler; pointer fields stay null (the
-// decoder sets them itself).
-template <class T>
-T Zeroed() {
-  static_assert(std::is_trivially_copyable_v<T>);
-  T record;
-  std::memset(&record, 0, sizeof record);
-  return record;
-}
+using ooxml_test::Zeroed;
 
 class CallScript {
  public:

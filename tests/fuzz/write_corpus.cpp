@@ -26,23 +26,9 @@ CallScript& Create(CallScript& s) {
 }
 CallScript& Generate(CallScript& s) { return s.Do(Op::kGenerateOOXMLDocument); }
 
-_SECTIONFORMAT LetterPage() {
-  auto f = Zeroed<_SECTIONFORMAT>();
-  f.pageWidth = 12240;
-  f.pageHeight = 15840;
-  f.topMargin = f.bottomMargin = f.leftMargin = f.rightMargin = 1440;
-  f.columnCount = 1;
-  f.sectionStart = -1;
-  f.textDirection = -1;
-  return f;
-}
+using ooxml_test::LetterPage;
 
-_CHARFORMAT Chars(uint32_t mask = 0x1) {
-  auto f = Zeroed<_CHARFORMAT>();
-  f.mask = mask;
-  f.fontSize = 1200;
-  return f;
-}
+_CHARFORMAT Chars(uint32_t mask = 0x1) { return ooxml_test::TextFormat(mask); }
 
 _RANGE Range(int32_t kind, int32_t checkBoxSize, int32_t maxLength) {
   auto range = Zeroed<_RANGE>();
