@@ -2,23 +2,30 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 
 namespace ooxml {
 namespace {
 
+// xmlNewProp copies the value; libxml2 escapes it when saving. An
+// attribute it cannot make throws, as a node does (AddNode); so does one it
+// made without its name or value, which it does not report.
+void NewProp(xmlNodePtr node, const char* name, const char* value) {
+  xmlAttrPtr attribute =
+      xmlNewProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
+  if (!attribute || !attribute->name || !attribute->children || !attribute->children->content)
+    throw std::bad_alloc();
+}
+
 void SetProp(xmlNodePtr node, const char* name, const char* begin, std::size_t length) {
   if (!node) return;
-  // xmlNewProp copies the value; libxml2 escapes it when saving.
   char buffer[64];
   if (length < sizeof buffer) {
     std::copy(begin, begin + length, buffer);
     buffer[length] = '\0';
-    xmlNewProp(node, reinterpret_cast<const xmlChar*>(name),
-               reinterpret_cast<const xmlChar*>(buffer));
+    NewProp(node, name, buffer);
   } else {
-    std::string copy(begin, length);
-    xmlNewProp(node, reinterpret_cast<const xmlChar*>(name),
-               reinterpret_cast<const xmlChar*>(copy.c_str()));
+    NewProp(node, name, std::string(begin, length).c_str());
   }
 }
 
@@ -32,7 +39,7 @@ void SetInt(xmlNodePtr node, const char* name, int64_t value) {
 
 void AddAttribute(xmlNodePtr node, const char* name, const char* value) {
   if (!node || !value || !*value) return;
-  xmlNewProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
+  NewProp(node, name, value);
 }
 
 void AddAttribute(xmlNodePtr node, const char* name, const std::string& value) {

@@ -1,8 +1,12 @@
 #include "parts/wordprocessingml_part.h"
 
+#include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
 #include <array>
+#include <memory>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "package/package.h"
@@ -38,6 +42,33 @@ int ClosePart(void* context) {
   return 0;
 }
 
+// A part's stream until the save context takes it over; closed (its entry
+// left as written so far) when the save is left early.
+struct PartStreamCloser {
+  void operator()(PartStream* stream) const { PartStreamClose(stream); }
+};
+using OpenPartStream = std::unique_ptr<PartStream, PartStreamCloser>;
+
+// Notes libxml2's errors while a part is built and serialised, in place of
+// the handler that prints them. libxml2 reports some allocation failures
+// only this way: a node made without its text, an output buffer that could
+// not grow and keeps the bytes it had.
+class XmlErrorWatch {
+ public:
+  XmlErrorWatch() : handler_(xmlStructuredError), context_(xmlStructuredErrorContext) {
+    xmlSetStructuredErrorFunc(&failed_, [](void* failed, xmlErrorPtr) { *static_cast<bool*>(failed) = true; });
+  }
+  ~XmlErrorWatch() { xmlSetStructuredErrorFunc(context_, handler_); }
+  XmlErrorWatch(const XmlErrorWatch&) = delete;
+  XmlErrorWatch& operator=(const XmlErrorWatch&) = delete;
+  bool Failed() const { return failed_; }
+
+ private:
+  xmlStructuredErrorFunc handler_;
+  void* context_;
+  bool failed_ = false;
+};
+
 xmlNodePtr FirstElementChild(xmlDocPtr doc) {
   if (!doc) return nullptr;
   for (xmlNodePtr node = doc->children; node; node = node->next)
@@ -61,27 +92,41 @@ XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root) {
   return doc;
 }
 
+// libxml2 does not report a namespace it made without its copy of the URI
+// or the prefix.
+void DeclareNamespace(xmlNodePtr root, const char* href, const char* prefix) {
+  xmlNsPtr ns = xmlNewNs(root, reinterpret_cast<const xmlChar*>(href), reinterpret_cast<const xmlChar*>(prefix));
+  if (!ns || !ns->href || (prefix && !ns->prefix)) throw std::bad_alloc();
+}
+
+// A part that cannot be created, declared, serialised or linked would leave
+// a package that reads as complete and is not: every such failure throws,
+// and the document's failure path reports it.
 uint32_t WordProcessingMLPart::Save(WordProcessingMLDocument& document, Package* package,
                                     const char* parentPart) {
   const char* partHandle = PackageCreatePart(package, partName.c_str(), contentType);
-  PartStream* stream = PackageOpenPartStream(package, partHandle, 0);
+  if (!partHandle) throw std::bad_alloc();
+  // A stream that cannot be opened has recorded the package's error already.
+  OpenPartStream stream{PackageOpenPartStream(package, partHandle, 0)};
+  XmlErrorWatch errors;
   XmlDoc xml = BuildXml(document, package, partHandle);
 
   if (xmlNodePtr root = FirstElementChild(xml.get())) {
-    for (const auto& [prefix, href] : kRootNamespaces)
-      xmlNewNs(root, reinterpret_cast<const xmlChar*>(href), reinterpret_cast<const xmlChar*>(prefix));
+    for (const auto& [prefix, href] : kRootNamespaces) DeclareNamespace(root, href, prefix);
   }
 
   // The save context's output buffer passes each chunk to the part stream and
   // closes the stream when the buffer is closed.
-  if (xmlSaveCtxtPtr context = xmlSaveToIO(WriteToPart, ClosePart, stream, "UTF-8", 0)) {
-    if (xml) xmlSaveDoc(context, xml.get());
-    xmlSaveClose(context);
-  } else {
-    PartStreamClose(stream);
-  }
+  xmlSaveCtxtPtr context = xmlSaveToIO(WriteToPart, ClosePart, stream.get(), "UTF-8", 0);
+  if (!context) throw std::bad_alloc();
+  stream.release();
+  const long dumped = xml ? xmlSaveDoc(context, xml.get()) : 0;
+  if (xmlSaveClose(context) < 0 || dumped < 0 || errors.Failed())
+    throw std::runtime_error("part not built or serialised in full");
   xml.reset();
-  return RegisterRelationship(document, package, parentPart, partHandle);
+  const uint32_t id = RegisterRelationship(document, package, parentPart, partHandle);
+  if (id == kPackageNone) throw std::bad_alloc();
+  return id;
 }
 
 uint32_t WordProcessingMLPart::RegisterRelationship(WordProcessingMLDocument&, Package* package,

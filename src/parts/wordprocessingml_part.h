@@ -48,4 +48,8 @@ class WordProcessingMLPart : public Element {
 // A new libxml2 document whose root element is `rootName`.
 XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root);
 
+// Declares a namespace on a part's root (`prefix` null: the default one);
+// throws std::bad_alloc when libxml2 cannot.
+void DeclareNamespace(xmlNodePtr root, const char* href, const char* prefix);
+
 }  // namespace ooxml
