@@ -89,6 +89,18 @@ struct ValueListElement : Element {
   }
 };
 
+// The node around one embedded child element; set when the child is.
+template <class Child>
+struct SingleChildElement : Element {
+  using Element::Element;
+  Child child;
+  bool IsSet() const override { return child.IsSet(); }
+ protected:
+  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
+    child.Write(document, node);
+  }
+};
+
 // A content container: an ordered list of owned elements of any class.
 struct ContainerElement : Element {
   using Element::Element;

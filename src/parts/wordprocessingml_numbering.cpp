@@ -48,13 +48,14 @@ std::string WordProcessingMLNumbering::RegisterListLevel(const Level& level) {
       if (LooksAlike(kept->level, level)) return kept->id;
   }
   std::string id = FormatInt(static_cast<int64_t>(abstractNumberings.size()) + 1);
-  // Everything that can fail comes first, so that both lists grow together.
-  AbstractNumbering definition(id, level);
-  NumberingItem item(id);
-  abstractNumberings.reserve(abstractNumberings.size() + 1);
-  numberingItems.reserve(numberingItems.size() + 1);
-  abstractNumberings.push_back(std::move(definition));
-  numberingItems.push_back(std::move(item));
+  // Both lists grow together or not at all.
+  abstractNumberings.emplace_back(id, level);
+  try {
+    numberingItems.emplace_back(id);
+  } catch (...) {
+    abstractNumberings.pop_back();
+    throw;
+  }
   return id;
 }
 
