@@ -92,6 +92,25 @@ XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root) {
   return doc;
 }
 
+const char* CreatePart(Package* package, const char* partName, const char* contentType) {
+  const char* handle = PackageCreatePart(package, partName, contentType);
+  if (!handle) throw std::bad_alloc();
+  return handle;
+}
+
+uint32_t Relate(Package* package, const char* source, const char* id, const char* target,
+                const char* type) {
+  const uint32_t packed = PackageAddRelationship(package, source, id, target, type);
+  if (packed == kPackageNone) throw std::bad_alloc();
+  return packed;
+}
+
+uint32_t RelateExternal(Package* package, const char* source, const char* id, const char* targetUri) {
+  const uint32_t packed = PackageAddExternalRelationship(package, source, id, targetUri);
+  if (packed == kPackageNone) throw std::bad_alloc();
+  return packed;
+}
+
 // libxml2 does not report a namespace it made without its copy of the URI
 // or the prefix.
 void DeclareNamespace(xmlNodePtr root, const char* href, const char* prefix) {
@@ -104,8 +123,7 @@ void DeclareNamespace(xmlNodePtr root, const char* href, const char* prefix) {
 // and the document's failure path reports it.
 uint32_t WordProcessingMLPart::Save(WordProcessingMLDocument& document, Package* package,
                                     const char* parentPart) {
-  const char* partHandle = PackageCreatePart(package, partName.c_str(), contentType);
-  if (!partHandle) throw std::bad_alloc();
+  const char* partHandle = CreatePart(package, partName.c_str(), contentType);
   // A stream that cannot be opened has recorded the package's error already.
   OpenPartStream stream{PackageOpenPartStream(package, partHandle, 0)};
   XmlErrorWatch errors;
@@ -124,15 +142,12 @@ uint32_t WordProcessingMLPart::Save(WordProcessingMLDocument& document, Package*
   if (xmlSaveClose(context) < 0 || dumped < 0 || errors.Failed())
     throw std::runtime_error("part not built or serialised in full");
   xml.reset();
-  const uint32_t id = RegisterRelationship(document, package, parentPart, partHandle);
-  if (id == kPackageNone) throw std::bad_alloc();
-  return id;
+  return RegisterRelationship(document, package, parentPart, partHandle);
 }
 
 uint32_t WordProcessingMLPart::RegisterRelationship(WordProcessingMLDocument&, Package* package,
                                                     const char* parentPart, const char* partHandle) {
-  return PackageAddRelationship(package, parentPart, relationshipId.c_str(), partHandle,
-                                relationshipType);
+  return Relate(package, parentPart, relationshipId.c_str(), partHandle, relationshipType);
 }
 
 }  // namespace ooxml

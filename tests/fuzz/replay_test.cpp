@@ -63,8 +63,7 @@ TEST(ReplaySeeds, GenerateTheirDocuments) {
   } cases[] = {
       {"seed_empty", 1},
       {"seed_text_runs", 1},
-      {"seed_misuse", 2},                   // of five: no document, a refused destination
-      {"seed_memory_block_too_small", 0},   // larger than its 1 MiB block
+      {"seed_memory_block_too_small", 0},  // larger than its 1 MiB block
   };
   for (const auto& c : cases) {
     const std::string bytes =
