@@ -21,7 +21,8 @@
 //               slot (target - 1); for record and array fields, the record
 //               or the array
 //   kHost       choice:u8   bits 0-2: memory block setting (kMemorySettings),
-//               bit 3: isStreamFile answers 1, bit 4: openU8 refuses
+//               bit 3: isStreamFile answers 1, bit 4: openU8 refuses;
+//               the host starts as choice 1 (a block of 2^20 bytes)
 //
 // Call operands: a record argument is given by a bit of a flags:u8 (set:
 // null); a text argument by a text:u8 (0: null, else slot text - 1).
