@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,11 +18,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // corpus/ holds the seeds and inputs the fuzzer kept; findings/ holds every
-// input that once broke a property.
+// input that once broke a property. OOXML_FUZZ_REPLAY names another folder
+// instead: a sample of a fuzzing run's corpus, whose packages the
+// conformance check then reads.
+std::vector<fs::path> Folders() {
+  if (const char* replay = std::getenv("OOXML_FUZZ_REPLAY")) return {replay};
+  return {fs::path(OOXML_FUZZ_INPUTS) / "corpus", fs::path(OOXML_FUZZ_INPUTS) / "findings"};
+}
+
 std::vector<fs::path> Inputs() {
   std::vector<fs::path> inputs;
-  for (const char* folder : {"corpus", "findings"}) {
-    const fs::path path = fs::path(OOXML_FUZZ_INPUTS) / folder;
+  for (const fs::path& path : Folders()) {
     if (!fs::is_directory(path)) continue;
     for (const auto& entry : fs::directory_iterator(path))
       if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')

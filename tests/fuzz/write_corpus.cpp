@@ -1,5 +1,6 @@
-// fuzz_write_corpus FOLDER: writes the seed inputs of the call fuzzer into
-// FOLDER (tests/fuzz/corpus is its output, checked in). Each seed is a call
+// fuzz_write_corpus CORPUS [FINDINGS]: writes the seed inputs of the call
+// fuzzer into CORPUS (tests/fuzz/corpus, checked in), and the findings made
+// before the fuzzer ran into FINDINGS (tests/fuzz/findings). Each seed is a call
 // sequence as a host sends it, after the host tests and the main job:
 // every family of calls with typical records, hostile text, and the misuse
 // a host may commit (calls out of order, null records, containers never
@@ -460,11 +461,50 @@ CallScript MemoryBlockTooSmall() {
   return s;
 }
 
+// Findings of the replay itself, before the fuzzer ran, kept as regression
+// inputs: the style calls let other exceptions than ZANERR through, and a
+// hyperlink target without a scheme but with a colon was no URI reference.
+CallScript StyleCallWithoutDocument() {
+  CallScript s;
+  return s.Do(Op::kAddCharStyle).U8(0).I32(1).U8(0).Do(Op::kAddParaStyle).U8(0).I32(1).U8(0);
+}
+
+CallScript StyleRecordWithoutItsTabStops() {
+  CallScript s;
+  Create(s);
+  auto format = Zeroed<_PARAGRAPHFORMAT>();
+  format.tabCount = 2;
+  s.Point(Pointer::kParaTabStops, 0).Set(Record::kParagraphFormat, format);
+  s.Do(Op::kAddParaStyle).U8(0).I32(1).U8(0).Do(Op::kAddCharStyle).U8(1).I32(2).U8(0);
+  Generate(Section(s.Point(Pointer::kParaTabStops, 1)));
+  return s;
+}
+
+CallScript HyperlinkWithoutSchemeWithColon() {
+  CallScript s;
+  Section(Create(s)).Text(kUrlSlot, u"w:p a=1/x").Text(2, u"link");
+  s.Set(Record::kHyperlinkFormat, Zeroed<_HYPERLINKFORMAT>()).Do(Op::kAddHyperLink).U8(0);
+  Generate(ExitParagraph(Run(Paragraph(s), 2, Chars(), 4)));
+  return s;
+}
+
+void Write(const std::string& folder, const char* prefix,
+           const std::vector<std::pair<const char*, std::function<CallScript()>>>& scripts) {
+  for (const auto& [name, make] : scripts) {
+    const std::string path = folder + "/" + prefix + name;
+    const std::string bytes = make().Bytes();
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
+  }
+}
+
 }  // namespace
 
+// fuzz_write_corpus CORPUS [FINDINGS]: the seeds into CORPUS, the findings
+// spelt as scripts into FINDINGS.
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: fuzz_write_corpus FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: fuzz_write_corpus CORPUS [FINDINGS]\n");
     return 2;
   }
   const std::vector<std::pair<const char*, std::function<CallScript()>>> seeds{
@@ -482,11 +522,12 @@ int main(int argc, char** argv) {
       {"misuse", Misuse},
       {"memory_block_too_small", MemoryBlockTooSmall},
   };
-  for (const auto& [name, make] : seeds) {
-    const std::string path = std::string(argv[1]) + "/seed_" + name;
-    const std::string bytes = make().Bytes();
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
+  Write(argv[1], "seed_", seeds);
+  if (argc == 3) {
+    Write(argv[2], "finding_",
+          {{"style_call_without_document", StyleCallWithoutDocument},
+           {"style_record_without_its_tab_stops", StyleRecordWithoutItsTabStops},
+           {"hyperlink_without_scheme_with_colon", HyperlinkWithoutSchemeWithColon}});
   }
   return 0;
 }
