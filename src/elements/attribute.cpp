@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "elements/xml_names.h"
 
@@ -23,16 +24,21 @@ void SetProp(xmlNodePtr node, const char* name, const char* begin, std::size_t l
       interned ? xmlDictLookup(doc->dict, reinterpret_cast<const xmlChar*>(begin), static_cast<int>(length))
                : nullptr;
   if (!value) {
-    // xmlNewProp copies the name and the value.
+    // xmlNewProp copies the name and the value. An attribute it cannot make
+    // throws, as a node does (AddNode); so does one it made without its name
+    // or value, which it does not report.
     const std::string copy(begin, length);
-    xmlNewProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(copy.c_str()));
+    xmlAttrPtr attribute = xmlNewProp(node, reinterpret_cast<const xmlChar*>(name),
+                                      reinterpret_cast<const xmlChar*>(copy.c_str()));
+    if (!attribute || !attribute->name || !attribute->children || !attribute->children->content)
+      throw std::bad_alloc();
     return;
   }
   // Created without a value, the attribute has no text child yet; the
   // child made here holds the interned value.
   xmlAttrPtr attribute = xmlNewNsPropEatName(node, nullptr, const_cast<xmlChar*>(interned), nullptr);
   xmlNodePtr text = attribute ? xmlNewDocText(doc, nullptr) : nullptr;
-  if (!text) return;
+  if (!text) throw std::bad_alloc();
   text->content = const_cast<xmlChar*>(value);
   text->parent = reinterpret_cast<xmlNodePtr>(attribute);
   attribute->children = attribute->last = text;

@@ -1,5 +1,7 @@
 #include "parts/part_serializer.h"
 
+#include "parts/wordprocessingml_part.h"
+
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -69,8 +71,7 @@ std::string Dump(xmlDocPtr doc) {
 }  // namespace
 
 void DeclareRootNamespaces(xmlNodePtr root) {
-  for (const auto& [prefix, href] : kRootNamespaces)
-    xmlNewNs(root, reinterpret_cast<const xmlChar*>(href), reinterpret_cast<const xmlChar*>(prefix));
+  for (const auto& [prefix, href] : kRootNamespaces) DeclareNamespace(root, href, prefix);
 }
 
 PartSerializer::~PartSerializer() {
