@@ -4,10 +4,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "elements/cell.h"
 #include "elements/line_break.h"
 #include "elements/paragraph.h"
 #include "elements/run_text.h"
 #include "elements/soft_hyphen.h"
+#include "interface/block_containers.h"
 #include "interface/char_format.h"
 #include "interface/host_text.h"
 #include "interface/hyperlink_state.h"
@@ -23,17 +25,6 @@ constexpr uint32_t kWordLineBreakFollows = 0x2;
 constexpr uint32_t kWordSoftHyphen = 0x40;
 
 bool IsFootnoteId(const _LS_OBJID& id) { return id.id1 != 0 || id.id2 != 0 || id.id3 != 0; }
-
-// Appends the paragraph to the container on top of the stack, tested in
-// this order: header, footer, table cell, section, text box, footnote.
-// Returns null when the top is none of them.
-Paragraph* AttachParagraph(Element* top, std::unique_ptr<Paragraph> paragraph) {
-  if (auto* part = As<WordProcessingMLHeaderFooter>(top)) return part->AddParagraph(std::move(paragraph));
-  // Table cells take their paragraphs here.
-  if (auto* section = As<Section>(top)) return section->Append(std::move(paragraph));
-  // Text boxes and footnotes take their paragraphs here.
-  return nullptr;
-}
 
 // The drop cap letter has arrived in `dropCap`: the rest of its text goes
 // into a new paragraph, which replaces the drop cap paragraph on the stack.
@@ -58,6 +49,10 @@ void SplitDropCap(WordProcessingMLDocument& document, Paragraph& dropCap, TextRu
   }
   // Table cells and text boxes make no drop caps: there the paragraph stays
   // one, without its frame and with its indentation again.
+  if (As<Cell>(top)) {
+    dropCap.paragraphProperties.noFrame = true;
+    dropCap.paragraphProperties.noIndentation = false;
+  }
   Stack().push_back(&dropCap);
 }
 
@@ -74,7 +69,7 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
     // which is pushed so that the paragraph goes into it.
     if (format) TranslateParagraphFormat(document, *format, *paragraph);
     // A footnote's paragraph has no space before.
-    Stack().push_back(AttachParagraph(StackTop(), std::move(paragraph)));
+    Stack().push_back(AddParagraphTo(StackTop(), std::move(paragraph)));
     return true;
   });
 }
