@@ -542,7 +542,9 @@ OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* charFormat,
 OOXMLWRITER_API bool AddFieldCode(_LE_FIELDCODE kind, _CHARFORMAT* charFormat);
 
 /* Registers a link target and makes it the current hyperlink of the runs
- * that follow with their hyperlink flag. Throws ZANERR on failure. */
+ * that follow with their hyperlink flag. A link of the last header or
+ * footer given before any header or footer exists belongs to the body. A
+ * null record or url throws ZANERR, as does any other failure. */
 OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format);
 
 /* ---- Styles ----------------------------------------------------------- */

@@ -102,9 +102,9 @@ struct ValueListElement : Element {
   }
 };
 
-// The node, then its one embedded child; set when the child is.
+// The node around one embedded child element; set when the child is.
 template <class Child>
-struct WrapperElement : Element {
+struct SingleChildElement : Element {
   using Element::Element;
   Child child;
   bool IsSet() const override { return child.IsSet(); }

@@ -1,8 +1,22 @@
 #include "elements/paragraph.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
+
+bool Paragraph::HoldsOnlyEmptyRuns() const {
+  return !children.empty() &&
+         std::all_of(children.begin(), children.end(), [](const auto& run) { return run->empty; });
+}
+
+void Paragraph::TakeRunsToFront(Paragraph& other) {
+  children.insert(children.begin(), std::make_move_iterator(other.children.begin()),
+                  std::make_move_iterator(other.children.end()));
+  other.children.clear();
+}
 
 void Paragraph::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
   paragraphProperties.Write(document, node);

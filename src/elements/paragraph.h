@@ -23,6 +23,11 @@ class Paragraph : public Element {
   // A drop cap paragraph waits for its first letter: the run that brings
   // it splits the rest of the text off into a paragraph of its own.
   bool IsPendingDropCap() const { return paragraphProperties.noIndentation; }
+  // True when the paragraph has runs and each is still empty: it only
+  // anchors floating objects.
+  bool HoldsOnlyEmptyRuns() const;
+  // Moves every run of `other`, in order, to the front of this paragraph.
+  void TakeRunsToFront(Paragraph& other);
 
   ParagraphProperties paragraphProperties;
   std::vector<std::unique_ptr<TextRun>> children;

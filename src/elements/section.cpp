@@ -1,10 +1,46 @@
 #include "elements/section.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "elements/attribute.h"
+#include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
+namespace {
+
+// From this compatibility mode on, framed paragraphs are laid out by the
+// current rules, which the section adjusts for.
+constexpr int32_t kFramedLayoutMode = 15;
+
+// A paragraph that only anchors floating objects: every run still empty.
+bool IsAnchorParagraph(const Paragraph& paragraph) {
+  return !paragraph.children.empty() &&
+         std::all_of(paragraph.children.begin(), paragraph.children.end(),
+                     [](const auto& run) { return run->empty; });
+}
+
+}  // namespace
+
+Paragraph* Section::AddParagraph(const WordProcessingMLDocument& document,
+                                 std::unique_ptr<Paragraph> paragraph) {
+  const bool framedLayout = document.settings.compatibilityMode >= kFramedLayoutMode &&
+                            paragraph->paragraphProperties.frame.IsSet();
+  Paragraph* last = lastParagraph;
+  // An anchor paragraph with space before it keeps its own place, and under
+  // the current rules a framed paragraph does not take the floating objects.
+  if (last && IsAnchorParagraph(*last) && Last() == last && !framedLayout &&
+      last->paragraphProperties.spacing.before <= 0) {
+    auto& runs = paragraph->children;
+    runs.insert(runs.begin(), std::make_move_iterator(last->children.begin()),
+                std::make_move_iterator(last->children.end()));
+    children.pop_back();
+  }
+  if (framedLayout) holdsFramedParagraph = true;
+  lastParagraph = Append(std::move(paragraph));
+  return lastParagraph;
+}
 
 xmlNodePtr Section::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
                           bool atBodyEnd) const {
@@ -13,7 +49,13 @@ xmlNodePtr Section::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
   WriteChildren(document, parent);
 
   xmlNodePtr holder = parent;
-  if (!atBodyEnd) holder = AddNode(AddNode(parent, "w:p"), "w:pPr");
+  if (!atBodyEnd) {
+    holder = AddNode(AddNode(parent, "w:p"), "w:pPr");
+    // The break paragraph keeps the space after the section's last paragraph.
+    if (const auto* last = dynamic_cast<const Paragraph*>(Last());
+        last && last->paragraphProperties.spacing.after > 0)
+      last->paragraphProperties.spacing.Write(document, holder);
+  }
   xmlNodePtr node = AddNode(holder, name);
   if (node) WriteContent(document, node);
   return node;

@@ -13,11 +13,10 @@
 #include "elements/margins.h"
 #include "elements/page_numbering.h"
 #include "elements/page_size.h"
+#include "elements/paragraph.h"
 #include "elements/section_property_values.h"
 
 namespace ooxml {
-
-class Paragraph;
 
 class Section : public ContainerElement {
  public:
@@ -31,6 +30,13 @@ class Section : public ContainerElement {
   xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override {
     return Write(document, parent, isFinal);
   }
+
+  // Appends a paragraph to the content and makes it the last paragraph. An
+  // anchor paragraph just before it (one that holds only floating objects)
+  // gives its runs to the new paragraph and is removed. Returns the stored
+  // paragraph.
+  Paragraph* AddParagraph(const WordProcessingMLDocument& document,
+                          std::unique_ptr<Paragraph> paragraph);
 
   void AppendHeaderReference(int32_t type, std::string relationshipId);
   void AppendFooterReference(int32_t type, std::string relationshipId);

@@ -19,6 +19,8 @@ struct RowHeight final : Element {
   }
 };
 
-struct RowProperties final : WrapperElement<RowHeight> { RowProperties() : WrapperElement("w:trPr") {} };
+struct RowProperties final : SingleChildElement<RowHeight> {
+  RowProperties() : SingleChildElement("w:trPr") {}
+};
 
 }  // namespace ooxml

@@ -1,5 +1,8 @@
 #include "elements/text_run.h"
 
+#include "elements/footnote.h"
+#include "elements/run_text.h"
+
 namespace ooxml {
 
 bool TextRun::IsSet(const RunContext& context) const {
@@ -18,9 +21,20 @@ xmlNodePtr TextRun::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
   if (!node) return nullptr;
   runProperties.Write(document, node, context.mainFont);
   if (leadingTab) AddNode(node, "w:tab");
-  // The footnote's own mark (context.footnote) is written just before the
-  // first text of the run, and takes the mark off the front of that text.
-  for (const auto& element : content) element->Write(document, node);
+  // The footnote's own mark is written just before the first text of the
+  // run, and takes the mark off the front of that text.
+  const Footnote* footnote = context.footnote;
+  for (const auto& element : content) {
+    const auto* text = footnote ? dynamic_cast<const RunText*>(element.get()) : nullptr;
+    if (!text) {
+      element->Write(document, node);
+      continue;
+    }
+    std::string rest = text->text;
+    footnote->WriteOwnMark(document, node, rest);
+    RunText(std::move(rest)).Write(document, node);
+    footnote = nullptr;
+  }
   return node;
 }
 

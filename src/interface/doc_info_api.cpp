@@ -33,6 +33,8 @@ extern "C" OOXMLWRITER_API void AddDocInfo(_DOCPROPS* properties) {
     Replace(core.category, properties->category);
     Replace(document.extendedProperties.manager, properties->manager);
     Replace(document.extendedProperties.company, properties->company);
+    if (properties->stylePrefix)
+      document.styles.SetStylePrefix(CleanHostText(properties->stylePrefix).c_str());
     document.settings.compatibilityMode = properties->compatibilityMode;
     document.footnotes.separatorLine = properties->footnoteSeparatorLine != 0;
   });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "interface/hyperlink_state.h"
 #include "interface/library_state.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
@@ -91,6 +92,7 @@ extern "C" OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path) {
     DestroyDocument();
     CurrentDocumentSlot() = std::make_unique<WordProcessingMLDocument>();
     Stack().clear();
+    CurrentHyperlinkId().clear();
     if (!path || !*path) return false;
     return OpenPackage(*CurrentDocumentSlot(), path);
   });

@@ -5,15 +5,17 @@
 #include <string>
 
 #include "elements/cell.h"
+#include "elements/footnote.h"
+#include "elements/footnote_reference.h"
 #include "elements/line_break.h"
 #include "elements/paragraph.h"
 #include "elements/run_text.h"
 #include "elements/soft_hyphen.h"
-#include "interface/block_containers.h"
 #include "interface/char_format.h"
 #include "interface/host_text.h"
 #include "interface/hyperlink_state.h"
 #include "interface/library_state.h"
+#include "interface/paragraph_containers.h"
 #include "interface/paragraph_format.h"
 
 namespace ooxml {
@@ -25,6 +27,30 @@ constexpr uint32_t kWordLineBreakFollows = 0x2;
 constexpr uint32_t kWordSoftHyphen = 0x40;
 
 bool IsFootnoteId(const _LS_OBJID& id) { return id.id1 != 0 || id.id2 != 0 || id.id3 != 0; }
+
+// The section nearest the bottom of the stack (the one AddSection pushed).
+Section* BottomSection() {
+  for (Element* entry : Stack())
+    if (auto* section = As<Section>(entry)) return section;
+  return nullptr;
+}
+
+}  // namespace
+
+// Appends the paragraph to the container on top of the stack, tested in
+// this order: header, footer, table cell, section, text box, footnote.
+// Returns null when the top is none of them.
+Paragraph* AttachParagraph(const WordProcessingMLDocument& document, Element* top,
+                           std::unique_ptr<Paragraph> paragraph) {
+  if (auto* part = As<WordProcessingMLHeaderFooter>(top)) return part->AddParagraph(std::move(paragraph));
+  if (auto* cell = As<Cell>(top)) return cell->Append(std::move(paragraph));
+  if (auto* section = As<Section>(top)) return section->AddParagraph(document, std::move(paragraph));
+  // Text boxes take their paragraphs here.
+  if (auto* footnote = As<Footnote>(top)) return footnote->AddParagraph(std::move(paragraph));
+  return nullptr;
+}
+
+namespace {
 
 // The drop cap letter has arrived in `dropCap`: the rest of its text goes
 // into a new paragraph, which replaces the drop cap paragraph on the stack.
@@ -41,10 +67,12 @@ void SplitDropCap(WordProcessingMLDocument& document, Paragraph& dropCap, TextRu
 
   StackPop();
   Element* top = StackTop();
-  if (auto* section = As<Section>(top)) {
-    // Footnotes take the rest of the paragraph here as well.
+  auto* section = As<Section>(top);
+  auto* footnote = As<Footnote>(top);
+  if (section || footnote) {
     letter.runProperties.size.value = dropCap.paragraphProperties.dropCapSize;
-    Stack().push_back(section->Append(std::move(rest)));
+    Stack().push_back(footnote ? footnote->AddParagraph(std::move(rest))
+                               : section->AddParagraph(document, std::move(rest)));
     return;
   }
   // Table cells and text boxes make no drop caps: there the paragraph stays
@@ -65,11 +93,21 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
   return Guarded([&] {
     WordProcessingMLDocument& document = Document();
     auto paragraph = std::make_unique<Paragraph>();
-    // A footnote's paragraph (format->footnoteId) is linked to its footnote,
-    // which is pushed so that the paragraph goes into it.
+    // A paragraph of a footnote's text is linked to its footnote, which is
+    // pushed so that the paragraph goes into it. An id that no run brought
+    // makes an ordinary paragraph.
+    Footnote* footnote = nullptr;
+    if (format && IsFootnoteId(format->footnoteId))
+      footnote = document.footnotes.FootnoteForParagraph(format->footnoteId);
+    if (footnote) {
+      paragraph->footnote = footnote;
+      Stack().push_back(footnote);
+      if (footnote->reference) footnote->reference->hasContent = true;
+    }
     if (format) TranslateParagraphFormat(document, *format, *paragraph);
     // A footnote's paragraph has no space before.
-    Stack().push_back(AddParagraphTo(StackTop(), std::move(paragraph)));
+    if (footnote) paragraph->paragraphProperties.spacing.before = 0;
+    Stack().push_back(AttachParagraph(document, StackTop(), std::move(paragraph)));
     return true;
   });
 }
@@ -80,6 +118,7 @@ extern "C" OOXMLWRITER_API void ExitParagraph() {
     Element* top = StackTop();
     if (!top || As<Paragraph>(top)) StackPop();
     // A footnote that its paragraph opened is closed with it.
+    if (As<Footnote>(StackTop())) StackPop();
   });
 }
 
@@ -106,9 +145,13 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
     run->runProperties.characterStyleId = styleId;
     TranslateCharFormat(document, *charFormat, run->runProperties);
     const bool hasFootnote = IsFootnoteId(footnoteId);
-    // The footnote registered under footnoteId puts its reference first into
-    // the run, taking its mark off the working text.
-    const bool footnoteCreated = false;
+    // A run that brings a footnote starts with its reference; the mark, the
+    // first word of the text, leaves the text.
+    if (hasFootnote) {
+      Footnote* footnote = document.footnotes.CreateFootnote(footnoteId, BottomSection());
+      run->Append(footnote->MakeReference(CleanHostText(SplitOffFirstWord(working).c_str())));
+    }
+    const bool footnoteCreated = hasFootnote;
 
     // Trailing marks: a soft hyphen the host marked, then a final line feed.
     const bool softHyphen = working.size() > 1 && working.back() == u'-' &&
@@ -117,7 +160,10 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
     if (working.size() > 1 && working.back() == u'\n') working.pop_back();
 
     if (working == u"\t") {
+      // A tab is text: a paragraph holding only a tab is no anchor paragraph
+      // and must not be merged into the next one.
       run->leadingTab = true;
+      run->empty = false;
     } else if (!working.empty()) {
       // Tabs, line feeds and carriage returns stay in the text.
       run->Append(std::make_unique<RunText>(CleanHostText(working.c_str())));

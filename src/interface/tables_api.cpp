@@ -14,9 +14,10 @@
 #include "elements/paragraph.h"
 #include "elements/table.h"
 #include "elements/table_row.h"
-#include "interface/block_containers.h"
 #include "interface/char_format.h"
 #include "interface/library_state.h"
+#include "interface/paragraph_containers.h"
+#include "interface/table_containers.h"
 
 namespace ooxml {
 namespace {
@@ -119,7 +120,7 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddTable(_TABLEFORMAT* format) {
   Guarded([&] {
-    Document();
+    const WordProcessingMLDocument& document = Document();
     if (!format) throw std::invalid_argument("AddTable: no format");
     if (format->columnCount > 0 && !format->columnWidths)
       throw std::invalid_argument("AddTable: column widths missing");
@@ -130,7 +131,7 @@ extern "C" OOXMLWRITER_API void AddTable(_TABLEFORMAT* format) {
     }
     auto table = NewTable(*format, container);
     if (format->spaceBefore > kSpacerLine)
-      AddParagraphTo(container, Spacer(format->spaceBefore - kSpacerLine, 0));
+      AttachParagraph(document, container, Spacer(format->spaceBefore - kSpacerLine, 0));
     Stack().push_back(AppendTableTo(container, std::move(table)));
   });
 }
@@ -174,6 +175,7 @@ extern "C" OOXMLWRITER_API void ExitTable(int32_t spaceAfter) {
     }
     if (!As<Table>(StackTop())) return;
     StackPop();
-    if (spaceAfter > kSpacerLine) AddParagraphTo(StackTop(), Spacer(0, spaceAfter - kSpacerLine));
+    if (spaceAfter > kSpacerLine)
+      AttachParagraph(Document(), StackTop(), Spacer(0, spaceAfter - kSpacerLine));
   });
 }

@@ -39,6 +39,20 @@ XmlDoc WordProcessingMLDocument::BuildXml(WordProcessingMLDocument& document, Pa
   return doc;
 }
 
+WordProcessingMLHeader& WordProcessingMLDocument::AddHeaderPart(int32_t whereVisible,
+                                                               Section& section) {
+  WordProcessingMLHeader& header = headers.emplace_back(static_cast<int>(headers.size()));
+  section.AppendHeaderReference(whereVisible, header.relationshipId);
+  return header;
+}
+
+WordProcessingMLFooter& WordProcessingMLDocument::AddFooterPart(int32_t whereVisible,
+                                                               Section& section) {
+  WordProcessingMLFooter& footer = footers.emplace_back(static_cast<int>(footers.size()));
+  section.AppendFooterReference(whereVisible, footer.relationshipId);
+  return footer;
+}
+
 std::string WordProcessingMLDocument::RegisterHyperlink(const std::string& target) {
   std::string id = "dhId" + FormatInt(static_cast<int64_t>(hyperlinks.size()) + 1);
   hyperlinks.emplace(id, target);
@@ -59,6 +73,15 @@ std::pair<std::string, int> WordProcessingMLDocument::AddImagePart(const uint8_t
   std::string id = "prId" + FormatInt(number);
   images.emplace(id, handle);
   return {id, number};
+}
+
+void WordProcessingMLDocument::RelateImages(Package* package, const char* partHandle,
+                                            const std::set<std::string>& ids) const {
+  for (const std::string& id : ids) {
+    const auto image = images.find(id);
+    if (image != images.end())
+      PackageAddRelationship(package, partHandle, id.c_str(), image->second, uri::kRelImage);
+  }
 }
 
 }  // namespace ooxml

@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -34,10 +35,17 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
                   const char* partHandle) override;
 
   Section* LastSection() { return body.LastSection(); }
+  // A new header or footer part ("hId0", "fId0", ...) and its reference in
+  // `section`, shown on the pages `whereVisible` names (kReferenceTypes).
+  WordProcessingMLHeader& AddHeaderPart(int32_t whereVisible, Section& section);
+  WordProcessingMLFooter& AddFooterPart(int32_t whereVisible, Section& section);
   // A hyperlink of the main body: "dhId1", "dhId2", ...
   std::string RegisterHyperlink(const std::string& target);
   // Writes an image part at once; returns its relationship id and number.
   std::pair<std::string, int> AddImagePart(const uint8_t* bytes, uint32_t length, int32_t format);
+  // Relates another part that shows images to each of them, under the ids
+  // this part gives them.
+  void RelateImages(Package* package, const char* partHandle, const std::set<std::string>& ids) const;
 
   WordProcessingMLDocProps coreProperties;
   WordProcessingMLExtProps extendedProperties;

@@ -1,12 +1,10 @@
 #include "parts/wordprocessingml_header_footer.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "elements/attribute.h"
 #include "elements/paragraph.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
+#include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
 
@@ -14,6 +12,7 @@ XmlDoc WordProcessingMLHeaderFooter::BuildXml(WordProcessingMLDocument& document
                                               const char* partHandle) {
   for (const auto& [id, target] : hyperlinks)
     PackageAddExternalRelationship(package, partHandle, id.c_str(), target.c_str());
+  document.RelateImages(package, partHandle, imageIds);
   xmlNodePtr root = nullptr;
   XmlDoc doc = NewPartDocument(rootName_, &root);
   for (const auto& element : content) element->Write(document, root);
@@ -28,12 +27,8 @@ std::string WordProcessingMLHeaderFooter::RegisterHyperlink(const std::string& t
 
 Paragraph* WordProcessingMLHeaderFooter::AddParagraph(std::unique_ptr<Paragraph> paragraph) {
   Paragraph* last = lastParagraph;
-  if (last && !last->children.empty() && !content.empty() && content.back().get() == last &&
-      std::all_of(last->children.begin(), last->children.end(),
-                  [](const auto& run) { return run->empty; })) {
-    auto& runs = paragraph->children;
-    runs.insert(runs.begin(), std::make_move_iterator(last->children.begin()),
-                std::make_move_iterator(last->children.end()));
+  if (last && !content.empty() && content.back().get() == last && last->HoldsOnlyEmptyRuns()) {
+    paragraph->TakeRunsToFront(*last);
     content.pop_back();
   }
   lastParagraph = paragraph.get();

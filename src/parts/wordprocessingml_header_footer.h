@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "elements/element.h"
@@ -36,6 +37,9 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart {
   ElementList content;
   Paragraph* lastParagraph = nullptr;  // not owned
   std::map<std::string, std::string> hyperlinks;
+  // Images shown in this part, by the relationship ids the main document
+  // gives them: the part relates them too, so that each id resolves here.
+  std::set<std::string> imageIds;
 
  private:
   const char* rootName_;

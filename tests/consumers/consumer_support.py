@@ -5,27 +5,23 @@ A check returns None when its consumer is not installed, else a list of
 failures (empty when the consumer read what was expected).
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
+
+import libreoffice
 
 
 def libreoffice_words(path):
     """The words of LibreOffice's plain-text conversion of `path`; None when
     LibreOffice is not installed; a string saying what went wrong otherwise."""
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
-    if not soffice:
+    if not libreoffice.find():
         return None
     with tempfile.TemporaryDirectory() as work:
-        profile = "file://" + os.path.join(work, "profile")
         try:
-            subprocess.run([soffice, "-env:UserInstallation=" + profile, "--headless",
-                            "--convert-to", "txt:Text (encoded):UTF8", "--outdir", work, path],
-                           check=True, capture_output=True, timeout=180)
+            out = libreoffice.convert(path, "txt:Text (encoded):UTF8", work)
         except (subprocess.SubprocessError, OSError) as error:
             return "LibreOffice failed: %s" % error
-        out = os.path.join(work, os.path.splitext(os.path.basename(path))[0] + ".txt")
         if not os.path.exists(out):
             return "LibreOffice wrote no text"
         with open(out, encoding="utf-8-sig") as f:

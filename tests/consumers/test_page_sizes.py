@@ -9,6 +9,8 @@ import subprocess
 import sys
 import tempfile
 
+import libreoffice
+
 PACKAGE = "sections_page_sizes.docx"
 # Page sizes in points (twips / 20), in page order.
 EXPECTED = [(612.0, 792.0), (792.0, 612.0), (595.3, 841.9)]
@@ -16,9 +18,8 @@ TOLERANCE = 0.5
 
 
 def main():
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
     pdfinfo = shutil.which("pdfinfo")
-    if not soffice or not pdfinfo:
+    if not libreoffice.find() or not pdfinfo:
         print("soffice or pdfinfo missing")
         return 77
     source = os.path.join(sys.argv[1], PACKAGE)
@@ -27,12 +28,7 @@ def main():
         return 1
     work = tempfile.mkdtemp(prefix="ooxml-page-sizes-")
     try:
-        profile = os.path.join(work, "profile")
-        subprocess.run(
-            [soffice, f"-env:UserInstallation=file://{profile}", "--headless",
-             "--convert-to", "pdf", "--outdir", work, source],
-            check=True, timeout=180, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        pdf = os.path.join(work, PACKAGE.replace(".docx", ".pdf"))
+        pdf = libreoffice.convert(source, "pdf", work)
         info = subprocess.run([pdfinfo, "-f", "1", "-l", "3", pdf], check=True, timeout=60,
                               capture_output=True, text=True).stdout
     finally:

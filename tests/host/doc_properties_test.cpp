@@ -76,6 +76,19 @@ TEST(DocProperties, LaterCallsReplaceOnlyWhatTheyGive) {
   EXPECT_EQ(docx.Xml("docProps/app.xml").FlatOne("/ep:Properties"), "Properties/(Manager=\"Manager\")");
 }
 
+TEST(DocProperties, StylePrefixReachesTheStyles) {
+  const Docx docx = WriteDocument("docprops_style_prefix.docx", [] {
+    _DOCPROPS properties{};
+    properties.stylePrefix = u"My Doc\t";
+    AddDocInfo(&properties);
+    _DOCPROPS later{};  // no prefix: the first one stays
+    AddDocInfo(&later);
+  });
+  const XmlPart styles = docx.Xml("word/styles.xml");
+  EXPECT_EQ(styles.Value("//w:style[@w:type='paragraph']/@w:styleId"), "MyDocNormal");
+  EXPECT_EQ(styles.Value("//w:style[@w:type='paragraph']/w:name/@w:val"), "My Doc\tNormal");
+}
+
 TEST(DocProperties, NullRecordDestroysTheDocument) {
   ASSERT_TRUE(CreateOOXMLDocument(U16(TempPath("docprops_null.docx")).c_str()));
   EXPECT_TRUE(ThrowsZanErr([] { AddDocInfo(nullptr); }));

@@ -257,4 +257,34 @@ TEST(Sections, ThreePageSizesForTheConsumer) {
   EXPECT_EQ(docx.Xml("word/document.xml").Count("//w:sectPr"), 3);
 }
 
+TEST(Sections, BreakParagraphKeepsTheSpaceAfterTheLastParagraph) {
+  struct Case {
+    const char* name;
+    uint32_t mask;
+    int32_t before, after;
+    const char* spacing;  // of the break paragraph
+  } cases[] = {
+      {"sections_space_after.docx", 0x30, 120, 240, "w:spacing{w:before=120,w:after=240}"},
+      {"sections_no_space_after.docx", 0x30, 120, 0, ""},
+      {"sections_space_before_only.docx", 0x10, 120, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const Docx docx = WriteDocument(c.name, [&] {
+      _SECTIONFORMAT section = Letter();
+      AddSection(&section);
+      _PARAGRAPHFORMAT format{};
+      format.breakKind = 2;  // no break before
+      format.mask = c.mask;
+      format.spaceBefore = c.before;
+      format.spaceAfter = c.after;
+      AddParagraph(&format);
+      ExitParagraph();
+    });
+    const XmlPart xml = docx.Xml("word/document.xml");
+    const std::string properties = "/w:document/w:body/w:p[last()]/w:pPr";
+    EXPECT_EQ(xml.FlatOne(properties + "/w:spacing"), c.spacing) << c.name;
+    EXPECT_EQ(xml.Count(properties + "/*[last()]/self::w:sectPr"), 1) << c.name;
+  }
+}
+
 }  // namespace

@@ -26,17 +26,6 @@ constexpr const char* kNoLines =
 constexpr const char* kLayoutAndMargins =
     "w:tblLayout{w:type=fixed},w:tblCellMar/(w:left{w:w=0,w:type=dxa},w:right{w:w=0,w:type=dxa})";
 
-// A letter page with one-inch margins, so that consumers can lay it out.
-void LetterSection(int32_t textDirection = -1) {
-  _SECTIONFORMAT section{};
-  section.pageWidth = 12240;
-  section.pageHeight = 15840;
-  section.topMargin = section.bottomMargin = section.leftMargin = section.rightMargin = 1440;
-  section.sectionStart = -1;
-  section.textDirection = textDirection;
-  AddSection(&section);
-}
-
 // A cell covering grid column `column` whose content is given in row `row`;
 // no width, alignment, direction or background, and no border lines.
 _TABLECELLFORMAT CellFormat(int32_t column, int32_t row) {
@@ -109,7 +98,7 @@ std::u16string CellName(int32_t row, int32_t column, char rowMark = 'r', char co
 
 TEST(Tables, SmallTableInASection) {
   const Docx docx = WriteDocument("tables_small.docx", [] {
-    LetterSection();
+    Section();
     PlainTable(2, 2, [](int32_t r, int32_t c) { CellText(CellName(r, c).c_str()); });
   });
   const std::string cell = "w:tc/(w:tcPr/(" + std::string(kNoLines) + "),w:p/(w:r/(w:t{xml:space=preserve}=\"";
@@ -141,7 +130,7 @@ TEST(Tables, TableProperties) {
        "w:jc{w:val=center},w:tblInd{w:w=1,w:type=dxa},"},
   };
   const Docx docx = WriteDocument("tables_properties.docx", [&] {
-    LetterSection();
+    Section();
     const std::vector<int32_t> widths{2000};
     for (const Case& c : cases) {
       _TABLEFORMAT table = TableFormat(widths);
@@ -162,7 +151,11 @@ TEST(Tables, TableProperties) {
 
 TEST(Tables, RightToLeftSectionMirrorsItsTables) {
   const Docx docx = WriteDocument("tables_right_to_left.docx", [] {
-    LetterSection(2);
+    _SECTIONFORMAT section{};
+    section.pageWidth = 12240;
+    section.pageHeight = 15840;
+    section.textDirection = 2;
+    AddSection(&section);
     PlainTable(1, 2, [](int32_t, int32_t c) { CellText(c == 0 ? u"\u05D0" : u"\u05D1"); });
   });
   EXPECT_EQ(docx.Xml(kDocument).FlatOne("//w:tblPr/w:bidiVisual"), "w:bidiVisual{w:val=true}");
@@ -171,7 +164,7 @@ TEST(Tables, RightToLeftSectionMirrorsItsTables) {
 TEST(Tables, GridKeepsTheGivenColumns) {
   const std::vector<int32_t> widths{1500, -1, 0, -20, 3000};
   const Docx docx = WriteDocument("tables_grid.docx", [&] {
-    LetterSection();
+    Section();
     OpenTable(widths);
     ExitTable(0);
     Paragraph([] {});
@@ -197,7 +190,7 @@ TEST(Tables, GridKeepsTheGivenColumns) {
 
 TEST(Tables, RowHeights) {
   const Docx docx = WriteDocument("tables_row_heights.docx", [] {
-    LetterSection();
+    Section();
     OpenTable({2000});
     const int32_t heights[] = {-1, 400, 0, -300};
     for (int32_t r = 0; r < 4; ++r) {
@@ -259,7 +252,7 @@ TEST(Tables, CellProperties) {
              ",w:shd{w:val=clear,w:color=FF0000,w:fill=FF0000},w:textDirection{w:val=btLr},w:vAlign{w:val=center}")},
   };
   const Docx docx = WriteDocument("tables_cell_properties.docx", [&] {
-    LetterSection();
+    Section();
     OpenTable({1000, 1000, 1000});
     for (size_t i = 0; i < cases.size(); ++i) {
       const int32_t row = static_cast<int32_t>(i);
@@ -301,7 +294,7 @@ TEST(Tables, CellBorders) {
       {-1, 20, 0, "w:top{w:val=none}"},
   };
   const Docx docx = WriteDocument("tables_cell_borders.docx", [&] {
-    LetterSection();
+    Section();
     OpenTable({2000});
     for (size_t i = 0; i < cases.size(); ++i) {
       const int32_t row = static_cast<int32_t>(i);
@@ -337,7 +330,7 @@ TEST(Tables, CellsAreOpenedLeftToRightAndSkippedWithoutContent) {
   // The second record's content comes from another column: the first
   // ExitCell uncovers the third cell.
   const Docx docx = WriteDocument("tables_content_cells.docx", [] {
-    LetterSection();
+    Section();
     OpenTable({1000, 1000, 1000});
     _TABLECELLFORMAT covered = CellFormat(1, 0);
     covered.startColumn = 0;
@@ -356,7 +349,7 @@ TEST(Tables, CellsAreOpenedLeftToRightAndSkippedWithoutContent) {
 
 TEST(Tables, CellMergedAcrossThreeRows) {
   const Docx docx = WriteDocument("tables_vertical_merge.docx", [] {
-    LetterSection();
+    Section();
     OpenTable({2000, 2000});
     for (int32_t r = 0; r < 3; ++r) {
       _TABLECELLFORMAT merged = CellFormat(0, 0);  // its content is given in row 0
@@ -386,7 +379,7 @@ TEST(Tables, CellMergedAcrossThreeRows) {
 
 TEST(Tables, SpacerParagraphsCarryTheSpaceAboveAndBelow) {
   const Docx docx = WriteDocument("tables_spacers.docx", [] {
-    LetterSection();
+    Section();
     const std::vector<int32_t> widths{2000};
     for (const int32_t space : {100, 20, 21}) {
       _TABLEFORMAT table = TableFormat(widths);
@@ -403,7 +396,7 @@ TEST(Tables, SpacerParagraphsCarryTheSpaceAboveAndBelow) {
   const std::string rule = ",w:line=20,w:lineRule=exact})";
   EXPECT_EQ(BodyBlocks(document),
             (std::vector<std::string>{"w:p", "w:tbl", "w:p", "w:tbl", "w:p", "w:tbl", "w:p"}));
-  EXPECT_EQ(document.Flat("//w:body/w:p[w:pPr/w:spacing]"),
+  EXPECT_EQ(document.Flat("//w:body/w:p[w:pPr/w:spacing and not(w:pPr/w:sectPr)]"),
             (std::vector<std::string>{
                 "w:p/(" + before + "80,w:after=0" + rule + ")",
                 "w:p/(" + before + "0,w:after=280" + rule + ")",
@@ -413,7 +406,7 @@ TEST(Tables, SpacerParagraphsCarryTheSpaceAboveAndBelow) {
 
 TEST(Tables, NestedThreeDeep) {
   const Docx docx = WriteDocument("tables_nested.docx", [] {
-    LetterSection();
+    Section();
     PlainTable(1, 2, [](int32_t, int32_t c) {
       if (c == 1) return CellText(u"outer");
       // The middle table ends its cell, with space below it.
@@ -444,9 +437,43 @@ TEST(Tables, NestedThreeDeep) {
   EXPECT_EQ(document.Value(BodyParagraph(1)), "after");
 }
 
+TEST(Tables, HeadersAndFootersTakeTablesAndTheirSpacers) {
+  const Docx docx = WriteDocument("tables_header_footer.docx", [] {
+    Section();
+    const std::vector<int32_t> widths{4000};
+    auto spacedTable = [&](const char16_t* text) {
+      _TABLEFORMAT table = TableFormat(widths);
+      table.spaceBefore = 100;
+      AddTable(&table);
+      Row(0, {CellFormat(0, 0)});
+      CellText(text);
+      ExitTable(300);
+    };
+    AddHeader(LE_WHEREVISIBLE_DEFAULT);
+    spacedTable(u"in the header");
+    ExitHeader();
+    AddFooter(LE_WHEREVISIBLE_DEFAULT);
+    spacedTable(u"in the footer");
+    ExitFooter();
+    Paragraph([] { text_test::Run(u"body", CharFormat()); });
+  });
+  for (const auto& [part, text] : {std::pair{"word/headerhId0.xml", "in the header"},
+                                   std::pair{"word/footerfId0.xml", "in the footer"}}) {
+    const XmlPart xml = docx.Xml(part);
+    // The spacer above, the table, the spacer below, directly in the part.
+    EXPECT_EQ(xml.Count("/*/*"), 3) << part;
+    EXPECT_EQ(xml.FlatOne("/*/*[1]/w:pPr/w:spacing"),
+              "w:spacing{w:before=80,w:after=0,w:line=20,w:lineRule=exact}") << part;
+    EXPECT_EQ(xml.Value("/*/*[2]/w:tr/w:tc/w:p"), text) << part;
+    EXPECT_EQ(xml.FlatOne("/*/*[3]/w:pPr/w:spacing"),
+              "w:spacing{w:before=0,w:after=280,w:line=20,w:lineRule=exact}") << part;
+  }
+  EXPECT_EQ(docx.Xml(kDocument).Count("//w:tbl"), 0);
+}
+
 TEST(Tables, ParagraphOnTopDropsTheTable) {
   const Docx docx = WriteDocument("tables_dropped.docx", [] {
-    LetterSection();
+    Section();
     AddParagraph(nullptr);
     text_test::Run(u"before ", CharFormat());
     // A paragraph takes no table: the table, its rows and its cells'
@@ -470,7 +497,7 @@ TEST(Tables, ParagraphOnTopDropsTheTable) {
 
 TEST(Tables, UnmatchedCallsLeaveTheStackAlone) {
   const Docx docx = WriteDocument("tables_unmatched.docx", [] {
-    LetterSection();
+    Section();
     // A row without a table: its content cells are null entries.
     Row(0, {CellFormat(0, 0), CellFormat(1, 0)});
     CellText(u"lost");
@@ -494,7 +521,7 @@ TEST(Tables, UnmatchedCallsLeaveTheStackAlone) {
 
 TEST(Tables, EmptyCountsGiveEmptyRows) {
   const Docx docx = WriteDocument("tables_empty_rows.docx", [] {
-    LetterSection();
+    Section();
     OpenTable({1000});
     _TABLEROWFORMAT none{0, -1, -2, nullptr};
     AddTableRow(&none);  // no cells and no height: nothing to write
@@ -513,7 +540,7 @@ TEST(Tables, DropCapInACellStaysOneParagraph) {
   format.dropCapLines = 3;
   format.dropCapFontSize = 7200;
   const Docx docx = WriteDocument("tables_drop_cap.docx", [&] {
-    LetterSection();
+    Section();
     OpenTable({3000});
     Row(0, {CellFormat(0, 0)});
     AddParagraph(&format);
@@ -537,7 +564,7 @@ TEST(Tables, DropCapInACellStaysOneParagraph) {
 // merged over two rows and a nested 2 x 2 table.
 TEST(Tables, ForConsumers) {
   const Docx docx = WriteDocument("tables_consumers.docx", [] {
-    LetterSection();
+    Section();
     Paragraph([] { text_test::Run(u"Before the table", CharFormat()); });
     OpenTable({2000, 2500, 1500, 3000});
     for (int32_t r = 0; r < 5; ++r) {
@@ -585,7 +612,7 @@ TEST(Tables, LargeTable) {
   constexpr int32_t kRows = 2000;
   constexpr int32_t kColumns = 20;
   const Docx docx = WriteDocument("tables_large.docx", [] {
-    LetterSection();
+    Section();
     PlainTable(kRows, kColumns, [](int32_t r, int32_t c) { CellText(CellName(r, c).c_str()); });
   });
   const XmlPart document = docx.Xml(kDocument);
@@ -616,7 +643,7 @@ TEST(Tables, RecordsThatCannotBeRead) {
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(CreateOOXMLDocument(U16(TempPath("tables_refused.docx")).c_str())) << c.what;
-    LetterSection();
+    Section();
     OpenTable({1000});
     EXPECT_TRUE(ThrowsZanErr(c.call)) << c.what;
     // The document is gone with its table.

@@ -24,8 +24,14 @@ inline _CHARFORMAT CharFormat(const char16_t* fontName = u"") {
   return format;
 }
 
+// A portrait Letter page with one-inch margins, so that consumers can lay
+// the kept packages out.
 inline void Section() {
   _SECTIONFORMAT section{};
+  section.pageWidth = 12240;
+  section.pageHeight = 15840;
+  section.topMargin = section.bottomMargin = section.leftMargin = section.rightMargin = 1440;
+  section.columnCount = 1;
   AddSection(&section);
 }
 

@@ -1,0 +1,23 @@
+// "wp:docPr": the drawing's name and its id, unique in the document.
+#pragma once
+
+#include <string>
+
+#include "elements/attribute.h"
+
+namespace ooxml {
+
+struct DrawingObjectProperties final : Element {
+  DrawingObjectProperties() : Element("wp:docPr") {}
+  std::string drawingName;
+  int32_t id = kUnset;
+  bool IsSet() const override { return !drawingName.empty() || id != kUnset; }
+
+ protected:
+  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
+    AddAttribute(node, "name", drawingName);
+    AddAttribute(node, "id", id);
+  }
+};
+
+}  // namespace ooxml

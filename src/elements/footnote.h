@@ -1,0 +1,69 @@
+// "w:footnote": the body of a footnote in the footnotes part. Its paragraphs
+// begin with the footnote's own mark ("w:footnoteRef", or the mark text when
+// the consumer may not number it); the run in the main text that carried the
+// mark holds its FootnoteReference.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "elements/families.h"
+
+namespace ooxml {
+
+class FootnoteReference;
+class Paragraph;
+class Section;
+
+// Splits the first word off `text` (UTF-16 or UTF-8) and returns it. Words
+// are separated by spaces, tabs, carriage returns and line feeds; separators
+// before the word are skipped, and the text keeps what follows the word,
+// starting with the separator that ended it.
+template <class String>
+String SplitOffFirstWord(String& text) {
+  using Char = typename String::value_type;
+  constexpr Char kSeparators[] = {Char(' '), Char('\t'), Char('\r'), Char('\n'), Char(0)};
+  const auto start = text.find_first_not_of(kSeparators);
+  if (start == String::npos) {
+    text.clear();
+    return String();
+  }
+  const auto end = text.find_first_of(kSeparators, start);
+  String word = text.substr(start, end == String::npos ? String::npos : end - start);
+  text.erase(0, end == String::npos ? text.size() : end);
+  return word;
+}
+
+class Footnote final : public ContainerElement {
+ public:
+  Footnote() : ContainerElement("w:footnote") {}
+
+  // Makes the reference of the main text, with the mark the host wrote
+  // there (UTF-8); the run that carried the mark owns the result.
+  std::unique_ptr<FootnoteReference> MakeReference(std::string mark);
+
+  // Appends a paragraph of the footnote's text. When the last paragraph
+  // holds nothing but runs that are still empty (anchors of floating
+  // objects), is the last element and has no space before, its runs move to
+  // the front of the new paragraph and it goes. Tables are appended with
+  // Append, past this rule.
+  Paragraph* AddParagraph(std::unique_ptr<Paragraph> paragraph);
+
+  // Writes the footnote's own mark into the run node of one of its
+  // paragraphs and takes the mark, as the host repeated it at the start of
+  // the footnote's text, off the front of `text` (that run's first text).
+  void WriteOwnMark(WordProcessingMLDocument& document, xmlNodePtr run, std::string& text) const;
+
+  int32_t id = kUnset;  // in the footnotes part, from 1
+  Paragraph* lastParagraph = nullptr;  // of the content; not owned
+  Section* section = nullptr;  // current when the footnote was made; not owned
+  // The reference in the main text, owned by its run; it clears this link
+  // when it goes.
+  FootnoteReference* reference = nullptr;
+  std::string markText;  // as the host wrote it, UTF-8
+
+ protected:
+  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+};
+
+}  // namespace ooxml
