@@ -18,6 +18,7 @@
 #include "interface/library_state.h"
 #include "interface/paragraph_containers.h"
 #include "interface/table_containers.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -119,6 +120,7 @@ bool ReceivesContent(const _TABLECELLFORMAT& format, int32_t rowIndex) {
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddTable(_TABLEFORMAT* format) {
+  TraceCall<&AddTable>(format);
   Guarded([&] {
     const WordProcessingMLDocument& document = Document();
     if (!format) throw std::invalid_argument("AddTable: no format");
@@ -137,6 +139,7 @@ extern "C" OOXMLWRITER_API void AddTable(_TABLEFORMAT* format) {
 }
 
 extern "C" OOXMLWRITER_API void AddTableRow(_TABLEROWFORMAT* format) {
+  TraceCall<&AddTableRow>(format);
   Guarded([&] {
     Document();
     if (!format) throw std::invalid_argument("AddTableRow: no format");
@@ -161,12 +164,14 @@ extern "C" OOXMLWRITER_API void AddTableRow(_TABLEROWFORMAT* format) {
 }
 
 extern "C" OOXMLWRITER_API void ExitCell() {
+  TraceCall<&ExitCell>();
   Guarded([&] {
     if (!Stack().empty() && (!StackTop() || As<Cell>(StackTop()))) StackPop();
   });
 }
 
 extern "C" OOXMLWRITER_API void ExitTable(int32_t spaceAfter) {
+  TraceCall<&ExitTable>(spaceAfter);
   Guarded([&] {
     if (Stack().empty()) return;
     if (!StackTop()) {
