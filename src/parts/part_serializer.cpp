@@ -75,8 +75,12 @@ void DeclareRootNamespaces(xmlNodePtr root) {
 }
 
 PartSerializer::~PartSerializer() {
-  // Left by an exception: the stream is closed with what it holds.
-  if (context_) xmlSaveClose(context_);
+  // Left by an exception: the stream is closed with what it holds, by the
+  // context that writes it or, before there is one, here.
+  if (context_)
+    xmlSaveClose(context_);
+  else if (stream_)
+    PartStreamClose(stream_);
 }
 
 void PartSerializer::Start(xmlNodePtr container) {
@@ -157,15 +161,17 @@ void PartSerializer::Finish(xmlDocPtr doc) {
     // The end tags follow what the context still buffers.
     xmlSaveFlush(context_);
     PartStreamWrite(stream_, tail_.data(), static_cast<uint32_t>(tail_.size()));
+    stream_ = nullptr;  // closed with the context
     xmlSaveClose(std::exchange(context_, nullptr));
     return;
   }
   if (xmlNodePtr root = FirstElementChild(doc)) DeclareRootNamespaces(root);
-  if (xmlSaveCtxtPtr context = OpenContext(stream_)) {
+  PartStream* stream = std::exchange(stream_, nullptr);
+  if (xmlSaveCtxtPtr context = OpenContext(stream)) {
     if (doc) xmlSaveDoc(context, doc);
     xmlSaveClose(context);
   } else {
-    PartStreamClose(stream_);
+    PartStreamClose(stream);
   }
 }
 

@@ -313,8 +313,10 @@ std::vector<Case> DocumentCases() {
       // Form fields.
       {"AddFormObjectBegin", "null record", Available(AddFormObjectBegin),
        [] { AddFormObjectBegin(nullptr); }, E, closed, true, OpenParagraph},
+      // A check box without a name is written without one.
       {"AddFormObjectBegin", "a check box without its name", Available(AddFormObjectBegin),
-       [] { auto f = Zeroed<_RANGE>(); f.kind = 57; AddFormObjectBegin(&f); }, E, closed, true, OpenParagraph},
+       [] { auto f = Zeroed<_RANGE>(); f.kind = 57; AddFormObjectBegin(&f); AddFormObjectEnd(); }, R, open, true,
+       OpenParagraph},
       {"AddFormObjectBegin", "kind 12", Available(AddFormObjectBegin),
        [] { auto f = Zeroed<_RANGE>(); f.kind = 12; AddFormObjectBegin(&f); AddFormObjectEnd(); }, R, open, true,
        OpenParagraph},

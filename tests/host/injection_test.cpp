@@ -168,7 +168,8 @@ TEST(Injection, MarkupInHostTextStaysText) {
       docx.Xml("word/_rels/document.xml.rels").Value("//rel:Relationship[@TargetMode='External']/@Target");
   EXPECT_EQ(PercentDecoded(target), kHostile) << target;
   if (Available(AddFormObjectBegin)) {
-    EXPECT_EQ(document.Value("//w:ffData/w:name/@w:val"), kHostile);
+    // A form field's name holds at most 65 characters (the schema's limit).
+    EXPECT_EQ(document.Value("//w:ffData/w:name/@w:val"), kHostile.substr(0, 65));
   }
 }
 
