@@ -10,6 +10,7 @@
 #include "elements/paragraph.h"
 #include "elements/run_text.h"
 #include "elements/soft_hyphen.h"
+#include "elements/text_box.h"
 #include "interface/char_format.h"
 #include "interface/host_text.h"
 #include "interface/hyperlink_state.h"
@@ -45,7 +46,7 @@ Paragraph* AttachParagraph(const WordProcessingMLDocument& document, Element* to
   if (auto* part = As<WordProcessingMLHeaderFooter>(top)) return part->AddParagraph(std::move(paragraph));
   // Table cells take their paragraphs here.
   if (auto* section = As<Section>(top)) return section->AddParagraph(document, std::move(paragraph));
-  // Text boxes take their paragraphs here.
+  if (auto* textBox = As<TextBox>(top)) return textBox->AddParagraph(std::move(paragraph));
   if (auto* footnote = As<Footnote>(top)) return footnote->AddParagraph(std::move(paragraph));
   return nullptr;
 }
@@ -77,6 +78,10 @@ void SplitDropCap(WordProcessingMLDocument& document, Paragraph& dropCap, TextRu
   }
   // Table cells and text boxes make no drop caps: there the paragraph stays
   // one, without its frame and with its indentation again.
+  if (As<TextBox>(top)) {
+    dropCap.paragraphProperties.noFrame = true;
+    dropCap.paragraphProperties.noIndentation = false;
+  }
   Stack().push_back(&dropCap);
 }
 

@@ -15,6 +15,7 @@
 #include "elements/drawing.h"
 #include "elements/footnote.h"
 #include "elements/paragraph.h"
+#include "elements/text_box.h"
 #include "interface/char_format.h"
 #include "interface/library_state.h"
 #include "interface/paragraph_containers.h"
@@ -106,12 +107,19 @@ void FillAnchor(const WordProcessingMLDocument& document, const _IRREGULARPICTUR
 TextRun* PlaceAnchorRun(const WordProcessingMLDocument& document, Element* top) {
   auto run = std::make_unique<TextRun>();
   if (auto* paragraph = As<Paragraph>(top)) return paragraph->Append(std::move(run));
-  // TEXT BOX (to come with text boxes; must be tested before the paragraph
-  // rule below, which would put the picture inside the text box): a text
-  // box on top gives way to the picture. Its anchoring run is taken out of
-  // its anchor paragraph and destroyed with the text box, the picture's run
-  // takes its place in that paragraph, and the text box's stack entry
-  // becomes a null entry that AddTextBoxFinished pops.
+  // A text box on top gives way to the picture (tested before the rule
+  // below, which would put the picture inside it): its anchoring run leaves
+  // its anchor paragraph and is destroyed with the text box, the picture's
+  // run goes into that paragraph, and the text box's stack entry becomes a
+  // null entry that AddTextBoxFinished pops.
+  if (auto* textBox = As<TextBox>(top)) {
+    Paragraph* anchor = textBox->AnchorParagraph();
+    if (!anchor) return nullptr;
+    const TextRun* replaced = textBox->anchorRun;
+    Stack().back() = nullptr;
+    std::erase_if(anchor->children, [&](const auto& child) { return child.get() == replaced; });
+    return anchor->Append(std::move(run));
+  }
   auto paragraph = std::make_unique<Paragraph>();
   TextRun* placed = paragraph->Append(std::move(run));
   return AttachParagraph(document, top, std::move(paragraph)) ? placed : nullptr;

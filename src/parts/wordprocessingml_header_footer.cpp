@@ -2,6 +2,7 @@
 
 #include "elements/attribute.h"
 #include "elements/paragraph.h"
+#include "elements/text_box.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
 #include "parts/wordprocessingml_document.h"
@@ -11,7 +12,7 @@ namespace ooxml {
 XmlDoc WordProcessingMLHeaderFooter::BuildXml(WordProcessingMLDocument& document, Package* package,
                                               const char* partHandle) {
   for (const auto& [id, target] : hyperlinks)
-    PackageAddExternalRelationship(package, partHandle, id.c_str(), target.c_str());
+    RelateExternal(package, partHandle, id.c_str(), target.c_str());
   document.RelateImages(package, partHandle, imageIds);
   xmlNodePtr root = nullptr;
   XmlDoc doc = NewPartDocument(rootName_, &root);
@@ -34,6 +35,10 @@ Paragraph* WordProcessingMLHeaderFooter::AddParagraph(std::unique_ptr<Paragraph>
   lastParagraph = paragraph.get();
   content.push_back(std::move(paragraph));
   return lastParagraph;
+}
+
+TextBox* WordProcessingMLHeaderFooter::AnchorTextBox(std::unique_ptr<TextBox> box) {
+  return TextBox::Anchor(std::move(box), content, lastParagraph, false);
 }
 
 WordProcessingMLHeader::WordProcessingMLHeader(int number)
