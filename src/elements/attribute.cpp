@@ -2,14 +2,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <new>
+
+#include "elements/xml_names.h"
 
 namespace ooxml {
 namespace {
 
-// xmlNewProp copies the value; libxml2 escapes it when saving. An
-// attribute it cannot make throws, as a node does (AddNode); so does one it
-// made without its name or value, which it does not report.
+// xmlNewProp copies the name and the value. An attribute it cannot make
+// throws, as a node does (AddNode); so does one it made without its name or
+// value, which it does not report.
 void NewProp(xmlNodePtr node, const char* name, const char* value) {
   xmlAttrPtr attribute =
       xmlNewProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
@@ -17,16 +20,31 @@ void NewProp(xmlNodePtr node, const char* name, const char* value) {
     throw std::bad_alloc();
 }
 
+// Adds the attribute. In a part document (which has a dictionary) its name
+// and its value are the dictionary's strings: the attributes of a large part
+// repeat a few dozen names and a few hundred values ("true", "22", "Times
+// New Roman") millions of times, and interned strings need no copies of
+// their own (libxml2 frees only the strings its dictionary does not own).
+// The bytes written are the same either way.
 void SetProp(xmlNodePtr node, const char* name, const char* begin, std::size_t length) {
   if (!node) return;
-  char buffer[64];
-  if (length < sizeof buffer) {
-    std::copy(begin, begin + length, buffer);
-    buffer[length] = '\0';
-    NewProp(node, name, buffer);
-  } else {
+  xmlDocPtr doc = node->doc;
+  const xmlChar* interned = InternedName(doc, name);
+  const xmlChar* value =
+      interned ? xmlDictLookup(doc->dict, reinterpret_cast<const xmlChar*>(begin), static_cast<int>(length))
+               : nullptr;
+  if (!value) {
     NewProp(node, name, std::string(begin, length).c_str());
+    return;
   }
+  // Created without a value, the attribute has no text child yet; the
+  // child made here holds the interned value.
+  xmlAttrPtr attribute = xmlNewNsPropEatName(node, nullptr, const_cast<xmlChar*>(interned), nullptr);
+  xmlNodePtr text = attribute ? xmlNewDocText(doc, nullptr) : nullptr;
+  if (!text) throw std::bad_alloc();
+  text->content = const_cast<xmlChar*>(value);
+  text->parent = reinterpret_cast<xmlNodePtr>(attribute);
+  attribute->children = attribute->last = text;
 }
 
 void SetInt(xmlNodePtr node, const char* name, int64_t value) {
@@ -39,7 +57,7 @@ void SetInt(xmlNodePtr node, const char* name, int64_t value) {
 
 void AddAttribute(xmlNodePtr node, const char* name, const char* value) {
   if (!node || !value || !*value) return;
-  NewProp(node, name, value);
+  SetProp(node, name, value, std::strlen(value));
 }
 
 void AddAttribute(xmlNodePtr node, const char* name, const std::string& value) {
@@ -70,11 +88,8 @@ void AddAttribute(xmlNodePtr node, const char* name, OnOff value) {
 
 void AddAttribute(xmlNodePtr node, const char* name, HexColor value) {
   if (value.value == kUnsetColor) return;
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  char buffer[6];
-  uint32_t v = value.value & 0xFFFFFFu;
-  for (int i = 5; i >= 0; --i, v >>= 4) buffer[i] = kDigits[v & 0xF];
-  SetProp(node, name, buffer, 6);
+  const std::string text = FormatHexColor(value.value);
+  SetProp(node, name, text.data(), text.size());
 }
 
 void AddAttribute(xmlNodePtr node, const char* name, HexByte value) {
@@ -85,6 +100,19 @@ void AddAttribute(xmlNodePtr node, const char* name, HexByte value) {
 
 void AddAttribute(xmlNodePtr node, const char* name, ShortNumber value) {
   std::string text = FormatShortNumber(value.value);
+  SetProp(node, name, text.data(), text.size());
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, HashColor value) {
+  if (value.value == kUnsetColor) return;
+  std::string text = "#";
+  text += FormatHexColor(value.value);
+  SetProp(node, name, text.data(), text.size());
+}
+
+void AddAttribute(xmlNodePtr node, const char* name, Points value) {
+  if (value.value == kUnsetLength) return;
+  const std::string text = FormatPoints(value.value);
   SetProp(node, name, text.data(), text.size());
 }
 
@@ -107,6 +135,20 @@ std::string FormatShortNumber(double value) {
     if (!text.empty() && text.back() == '.') text.pop_back();
   }
   if (text == "-0") text = "0";
+  return text;
+}
+
+std::string FormatHexColor(uint32_t value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text(6, '0');
+  uint32_t v = value & 0xFFFFFFu;
+  for (int i = 5; i >= 0; --i, v >>= 4) text[static_cast<std::size_t>(i)] = kDigits[v & 0xF];
+  return text;
+}
+
+std::string FormatPoints(double value) {
+  std::string text = FormatShortNumber(value);
+  text += "pt";
   return text;
 }
 

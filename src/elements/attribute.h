@@ -19,6 +19,8 @@ struct OnOff { int32_t value; };         // -1 unset; 1 "true", otherwise "false
 struct HexColor { uint32_t value; };     // 0xFFFFFFFF unset; "%06X" of the low 24 bits
 struct HexByte { uint8_t value; };       // "%02X", always set
 struct ShortNumber { double value; };    // "%.2f" without trailing zeros or point
+struct HashColor { uint32_t value; };    // VML: "#" and "%06X"; 0xFFFFFFFF unset
+struct Points { double value; };         // VML: the short number format and "pt"; -1.0 unset
 struct Always { int32_t value; };        // decimal, no unset marker
 struct AlwaysText { std::string_view value; };  // written even when empty (required attributes)
 // A length the schema keeps unsigned (spacing, hanging indents, border
@@ -38,10 +40,16 @@ void AddAttribute(xmlNodePtr node, const char* name, OnOff value);
 void AddAttribute(xmlNodePtr node, const char* name, HexColor value);
 void AddAttribute(xmlNodePtr node, const char* name, HexByte value);
 void AddAttribute(xmlNodePtr node, const char* name, ShortNumber value);
+void AddAttribute(xmlNodePtr node, const char* name, HashColor value);
+void AddAttribute(xmlNodePtr node, const char* name, Points value);
 
 // Locale-independent number text.
 std::string FormatInt(int64_t value);
 std::string FormatShortNumber(double value);
+// "%06X" of the low 24 bits.
+std::string FormatHexColor(uint32_t value);
+// A VML length: the short number format followed by "pt".
+std::string FormatPoints(double value);
 
 // The name at `index` of a value table, or null outside it.
 template <std::size_t N>

@@ -13,6 +13,9 @@ class Body : public Element {
   // The new section, as stored.
   Section& AddSection() { return sections.emplace_back(); }
   Section* LastSection() { return sections.empty() ? nullptr : &sections.back(); }
+  // The last section; a body without one first gets a section with the
+  // defaults (floating objects placed before the host's first section).
+  Section& LastOrNewSection() { return sections.empty() ? AddSection() : sections.back(); }
 
   // By value; a deque keeps the addresses the insertion stack holds.
   std::deque<Section> sections;

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "elements/xml_names.h"
+
 namespace ooxml {
 
 xmlNodePtr Element::Write(WordProcessingMLDocument& document, xmlNodePtr parent) const {
@@ -16,7 +18,15 @@ xmlNodePtr Element::Write(WordProcessingMLDocument& document, xmlNodePtr parent)
 // exported call reports it.
 xmlNodePtr AddNode(xmlNodePtr parent, const char* name) {
   if (!parent || !name) return nullptr;
-  xmlNodePtr node = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+  xmlNodePtr node;
+  // A name from the document's dictionary is taken as it is (xmlFreeNode
+  // leaves the dictionary's strings alone).
+  if (const xmlChar* interned = InternedName(parent->doc, name)) {
+    node = xmlNewDocNodeEatName(parent->doc, nullptr, const_cast<xmlChar*>(interned), nullptr);
+    if (node) xmlAddChild(parent, node);
+  } else {
+    node = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+  }
   if (!node) throw std::bad_alloc();
   return node;
 }

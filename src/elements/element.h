@@ -20,6 +20,7 @@ class WordProcessingMLDocument;
 inline constexpr int32_t kUnset = -1;
 inline constexpr uint32_t kUnsetColor = 0xFFFFFFFFu;
 inline constexpr int32_t kUnsetSigned = INT32_MIN;  // where negative values are legal
+inline constexpr double kUnsetLength = -1.0;        // VML lengths in points
 
 class Element {
  public:

@@ -4,7 +4,11 @@
 #include <iterator>
 #include <utility>
 
+#include "elements/anchor_paragraph.h"
 #include "elements/attribute.h"
+#include "elements/line_shape.h"
+#include "elements/text_box.h"
+#include "parts/part_serializer.h"
 #include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
@@ -14,11 +18,15 @@ namespace {
 // current rules, which the section adjusts for.
 constexpr int32_t kFramedLayoutMode = 15;
 
-// A paragraph that only anchors floating objects: every run still empty.
-bool IsAnchorParagraph(const Paragraph& paragraph) {
-  return !paragraph.children.empty() &&
-         std::all_of(paragraph.children.begin(), paragraph.children.end(),
-                     [](const auto& run) { return run->empty; });
+bool IsFramed(const Paragraph& paragraph) { return paragraph.paragraphProperties.frame.IsSet(); }
+
+// A run holding a rule line placed from the margin or the page, which a
+// frame would carry along.
+bool HoldsPageLine(const TextRun& run) {
+  return std::any_of(run.content.begin(), run.content.end(), [](const auto& element) {
+    const auto* line = dynamic_cast<const LineShape*>(element.get());
+    return line && (line->horizontalRelative == 0 || line->horizontalRelative == 1);
+  });
 }
 
 }  // namespace
@@ -30,11 +38,9 @@ Paragraph* Section::AddParagraph(const WordProcessingMLDocument& document,
   Paragraph* last = lastParagraph;
   // An anchor paragraph with space before it keeps its own place, and under
   // the current rules a framed paragraph does not take the floating objects.
-  if (last && IsAnchorParagraph(*last) && Last() == last && !framedLayout &&
+  if (last && last->HoldsOnlyEmptyRuns() && Last() == last && !framedLayout &&
       last->paragraphProperties.spacing.before <= 0) {
-    auto& runs = paragraph->children;
-    runs.insert(runs.begin(), std::make_move_iterator(last->children.begin()),
-                std::make_move_iterator(last->children.end()));
+    paragraph->TakeRunsToFront(*last);
     children.pop_back();
   }
   if (framedLayout) holdsFramedParagraph = true;
@@ -42,11 +48,75 @@ Paragraph* Section::AddParagraph(const WordProcessingMLDocument& document,
   return lastParagraph;
 }
 
+TextBox* Section::AnchorTextBox(std::unique_ptr<TextBox> box) {
+  holdsTextBox = true;
+  return TextBox::Anchor(std::move(box), children, lastParagraph, true);
+}
+
+void Section::AnchorLine(std::unique_ptr<LineShape> line) {
+  AppendAnchorRun(children, lastParagraph, true).AppendFloating(std::move(line));
+}
+
+void Section::AdjustForLayout(int32_t compatibilityMode) {
+  if (compatibilityMode < kFramedLayoutMode) return;
+  MoveRuleLinesOutOfFrames();
+  FrameFirstParagraph();
+}
+
+void Section::MoveRuleLinesOutOfFrames() {
+  std::vector<std::unique_ptr<TextRun>> lines;
+  Paragraph* target = nullptr;
+  for (const auto& element : children) {
+    auto* paragraph = dynamic_cast<Paragraph*>(element.get());
+    if (!paragraph) continue;
+    if (!IsFramed(*paragraph)) {
+      if (!target) target = paragraph;
+      continue;
+    }
+    auto& runs = paragraph->children;
+    auto moved = std::stable_partition(runs.begin(), runs.end(),
+                                       [](const auto& run) { return !HoldsPageLine(*run); });
+    lines.insert(lines.end(), std::make_move_iterator(moved), std::make_move_iterator(runs.end()));
+    runs.erase(moved, runs.end());
+  }
+  if (lines.empty()) return;
+  if (!target) {
+    target = Append(std::make_unique<Paragraph>());
+    lastParagraph = target;
+  }
+  auto& runs = target->children;
+  runs.insert(runs.begin(), std::make_move_iterator(lines.begin()),
+              std::make_move_iterator(lines.end()));
+}
+
+void Section::FrameFirstParagraph() {
+  if (!holdsTextBox || !holdsFramedParagraph) return;
+  auto first = std::find_if(children.begin(), children.end(), [](const auto& element) {
+    return dynamic_cast<const Paragraph*>(element.get()) != nullptr;
+  });
+  if (first == children.end()) return;
+  auto* paragraph = static_cast<Paragraph*>(first->get());
+  if (IsFramed(*paragraph))
+    paragraph = static_cast<Paragraph*>(children.insert(first, std::make_unique<Paragraph>())->get());
+  FrameProperties& frame = paragraph->paragraphProperties.frame;
+  frame.x = 1;
+  frame.y = 1;
+  frame.hAnchor = kFrameAnchorPage;
+  frame.vAnchor = kFrameAnchorPage;
+  frame.wrapAround = true;
+}
+
 xmlNodePtr Section::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
                           bool atBodyEnd) const {
   // A section break needs a paragraph before it, even in an empty section.
   if (children.empty()) AddNode(parent, "w:p");
-  WriteChildren(document, parent);
+  // Each block of the body is written out as soon as it is complete, so
+  // that the part's tree holds one block at a time.
+  PartSerializer* out = document.serializer;
+  for (const auto& child : children) {
+    child->Write(document, parent);
+    if (out) out->WriteCompleteChildren(parent);
+  }
 
   xmlNodePtr holder = parent;
   if (!atBodyEnd) {

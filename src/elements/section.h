@@ -18,6 +18,9 @@
 
 namespace ooxml {
 
+class LineShape;
+class TextBox;
+
 class Section : public ContainerElement {
  public:
   Section() : ContainerElement("w:sectPr") {}
@@ -38,6 +41,18 @@ class Section : public ContainerElement {
   Paragraph* AddParagraph(const WordProcessingMLDocument& document,
                           std::unique_ptr<Paragraph> paragraph);
 
+  // Floating objects, each in a run of its own in the section's anchor
+  // paragraph (AppendAnchorRun). Returns the stored text box.
+  TextBox* AnchorTextBox(std::unique_ptr<TextBox> box);
+  void AnchorLine(std::unique_ptr<LineShape> line);
+
+  // Once, before the section is written: under the current layout rules
+  // (compatibility mode 15 or more) rule lines anchored in framed
+  // paragraphs move to the first unframed paragraph, and a section with text
+  // boxes and framed paragraphs frames its first paragraph at the page's
+  // corner, so that the frames keep their places.
+  void AdjustForLayout(int32_t compatibilityMode);
+
   void AppendHeaderReference(int32_t type, std::string relationshipId);
   void AppendFooterReference(int32_t type, std::string relationshipId);
 
@@ -56,8 +71,8 @@ class Section : public ContainerElement {
   // written: the start number, and an index into kFootnoteNumberFormats.
   int32_t footnoteNumberingStart = kUnset;
   int32_t footnoteNumberFormat = 0;
-  bool holdsTextBox = false;
-  bool holdsFramedParagraph = false;
+  bool holdsTextBox = false;          // AnchorTextBox
+  bool holdsFramedParagraph = false;  // AddParagraph under the current rules
 
  protected:
   // The children of "w:sectPr", in schema order.
@@ -65,6 +80,8 @@ class Section : public ContainerElement {
 
  private:
   void WriteFootnoteProperties(xmlNodePtr node) const;
+  void MoveRuleLinesOutOfFrames();
+  void FrameFirstParagraph();
 };
 
 }  // namespace ooxml

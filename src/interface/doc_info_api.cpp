@@ -6,6 +6,7 @@
 
 #include "interface/host_text.h"
 #include "interface/library_state.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -21,6 +22,7 @@ void Replace(std::string& value, const char16_t* text) {
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddDocInfo(_DOCPROPS* properties) {
+  ooxml::TraceCall<&AddDocInfo>(properties);
   Guarded([&] {
     if (!properties) throw std::invalid_argument("AddDocInfo: no properties");
     WordProcessingMLDocument& document = Document();

@@ -10,6 +10,7 @@
 #include "host/host.h"
 #include "interface/hyperlink_state.h"
 #include "interface/library_state.h"
+#include "interface/trace.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
 
@@ -92,6 +93,7 @@ bool Deliver(const std::string& name, const MemoryBuffer& buffer) {
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path) {
+  ooxml::TraceCall<&CreateOOXMLDocument>(path);
   return Guarded([&] {
     DestroyDocument();
     CurrentDocumentSlot() = std::make_unique<WordProcessingMLDocument>();
@@ -103,6 +105,7 @@ extern "C" OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path) {
 }
 
 extern "C" OOXMLWRITER_API bool GenerateOOXMLDocument() {
+  ooxml::TraceCall<&GenerateOOXMLDocument>();
   return Guarded([&] {
     WordProcessingMLDocument& document = Document();
     if (!document.package) throw std::logic_error("no package");

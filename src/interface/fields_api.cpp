@@ -11,6 +11,7 @@
 #include "interface/hyperlink_state.h"
 #include "interface/hyperlink_target.h"
 #include "interface/library_state.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -45,6 +46,7 @@ std::string RegisterHyperlink(WordProcessingMLDocument& document, uint32_t locat
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddFieldCode(_LE_FIELDCODE kind, _CHARFORMAT* charFormat) {
+  ooxml::TraceCall<&AddFieldCode>(kind, charFormat);
   return Guarded([&] {
     WordProcessingMLDocument& document = Document();
     if (!charFormat) throw std::invalid_argument("field without a character format");
@@ -64,6 +66,7 @@ extern "C" OOXMLWRITER_API bool AddFieldCode(_LE_FIELDCODE kind, _CHARFORMAT* ch
 }
 
 extern "C" OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format) {
+  ooxml::TraceCall<&AddHyperLink>(format);
   Guarded([&] {
     WordProcessingMLDocument& document = Document();
     if (!format || !format->url) throw std::invalid_argument("hyperlink without a target");

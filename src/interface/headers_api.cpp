@@ -5,6 +5,7 @@
 
 #include "elements/header_footer_reference.h"
 #include "interface/library_state.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -36,21 +37,26 @@ void ExitPart() {
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddHeader(_LE_WHEREVISIBLE where) {
+  ooxml::TraceCall<&AddHeader>(where);
   Guarded([&] { OpenPart(&WordProcessingMLDocument::AddHeaderPart, where); });
 }
 
 extern "C" OOXMLWRITER_API void ExitHeader() {
+  ooxml::TraceCall<&ExitHeader>();
   Guarded([&] { ExitPart<WordProcessingMLHeader>(); });
 }
 
 extern "C" OOXMLWRITER_API void AddFooter(_LE_WHEREVISIBLE where) {
+  ooxml::TraceCall<&AddFooter>(where);
   Guarded([&] { OpenPart(&WordProcessingMLDocument::AddFooterPart, where); });
 }
 
 extern "C" OOXMLWRITER_API void ExitFooter() {
+  ooxml::TraceCall<&ExitFooter>();
   Guarded([&] { ExitPart<WordProcessingMLFooter>(); });
 }
 
 extern "C" OOXMLWRITER_API void SetHeaderEvenOdd(bool evenOdd) {
+  ooxml::TraceCall<&SetHeaderEvenOdd>(evenOdd);
   Guarded([&] { Document().settings.evenAndOddHeaders = evenOdd ? 1 : 0; });
 }

@@ -152,6 +152,8 @@ void TranslateTabStops(const _PARAGRAPHFORMAT& format, Tabs& tabs) {
   }
 }
 
+}  // namespace
+
 void TranslateEdge(int32_t style, int32_t width, uint32_t color, int32_t space, Border& edge) {
   if (style < kFirstDrawnBorder || style > kLastDrawnBorder) return;
   edge.style = style;
@@ -161,6 +163,8 @@ void TranslateEdge(int32_t style, int32_t width, uint32_t color, int32_t space, 
   edge.size = Saturate(lineWidth * 8 / 20);
   edge.space = space / 20;  // twips to points
 }
+
+namespace {
 
 void TranslateBorders(const _PARABORDER& borders, ParagraphProperties& properties) {
   ParagraphBorder& edges = properties.borders;

@@ -2,10 +2,13 @@
 // turned into paragraph properties and list membership.
 #pragma once
 
+#include <cstdint>
+
 struct _PARAGRAPHFORMAT;
 
 namespace ooxml {
 
+class Border;
 class Paragraph;
 class WordProcessingMLDocument;
 
@@ -13,5 +16,10 @@ class WordProcessingMLDocument;
 // run) from `format`; list levels are registered with the numbering part.
 void TranslateParagraphFormat(WordProcessingMLDocument& document, const _PARAGRAPHFORMAT& format,
                               Paragraph& paragraph);
+
+// One edge of a border from the host's style code (3 single, 4 double,
+// 5 dashed, 6 dotted; any other code draws no edge and leaves it as it is),
+// line width and space in twips and colour in host order.
+void TranslateEdge(int32_t style, int32_t width, uint32_t color, int32_t space, Border& edge);
 
 }  // namespace ooxml

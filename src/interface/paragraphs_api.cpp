@@ -10,12 +10,14 @@
 #include "elements/paragraph.h"
 #include "elements/run_text.h"
 #include "elements/soft_hyphen.h"
+#include "elements/text_box.h"
 #include "interface/char_format.h"
 #include "interface/host_text.h"
 #include "interface/hyperlink_state.h"
 #include "interface/library_state.h"
 #include "interface/paragraph_containers.h"
 #include "interface/paragraph_format.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -44,7 +46,7 @@ Paragraph* AttachParagraph(const WordProcessingMLDocument& document, Element* to
   if (auto* part = As<WordProcessingMLHeaderFooter>(top)) return part->AddParagraph(std::move(paragraph));
   // Table cells take their paragraphs here.
   if (auto* section = As<Section>(top)) return section->AddParagraph(document, std::move(paragraph));
-  // Text boxes take their paragraphs here.
+  if (auto* textBox = As<TextBox>(top)) return textBox->AddParagraph(std::move(paragraph));
   if (auto* footnote = As<Footnote>(top)) return footnote->AddParagraph(std::move(paragraph));
   return nullptr;
 }
@@ -76,6 +78,10 @@ void SplitDropCap(WordProcessingMLDocument& document, Paragraph& dropCap, TextRu
   }
   // Table cells and text boxes make no drop caps: there the paragraph stays
   // one, without its frame and with its indentation again.
+  if (As<TextBox>(top)) {
+    dropCap.paragraphProperties.noFrame = true;
+    dropCap.paragraphProperties.noIndentation = false;
+  }
   Stack().push_back(&dropCap);
 }
 
@@ -85,6 +91,7 @@ void SplitDropCap(WordProcessingMLDocument& document, Paragraph& dropCap, TextRu
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
+  ooxml::TraceCall<&AddParagraph>(format);
   return Guarded([&] {
     WordProcessingMLDocument& document = Document();
     auto paragraph = std::make_unique<Paragraph>();
@@ -108,6 +115,7 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
 }
 
 extern "C" OOXMLWRITER_API void ExitParagraph() {
+  ooxml::TraceCall<&ExitParagraph>();
   Guarded([&] {
     if (Stack().empty()) return;
     Element* top = StackTop();
@@ -118,6 +126,7 @@ extern "C" OOXMLWRITER_API void ExitParagraph() {
 }
 
 extern "C" OOXMLWRITER_API void SetNewLine() {
+  ooxml::TraceCall<&SetNewLine>();
   Guarded([&] {
     auto* paragraph = As<Paragraph>(StackTop());
     TextRun* run = paragraph ? paragraph->LastRun() : nullptr;
@@ -131,6 +140,7 @@ extern "C" OOXMLWRITER_API void SetNewLine() {
 extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* charFormat,
                                            _PARAGRAPHFORMAT* paraFormat, int32_t styleId,
                                            _LS_OBJID footnoteId, bool inHyperlink) {
+  ooxml::TraceCall<&AddTextRun>(text, charFormat, paraFormat, styleId, footnoteId, inHyperlink);
   return Guarded([&] {
     WordProcessingMLDocument& document = Document();
     if (!charFormat) throw std::invalid_argument("text run without a character format");

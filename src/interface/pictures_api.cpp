@@ -15,10 +15,12 @@
 #include "elements/drawing.h"
 #include "elements/footnote.h"
 #include "elements/paragraph.h"
+#include "elements/text_box.h"
 #include "interface/char_format.h"
 #include "interface/library_state.h"
 #include "interface/paragraph_containers.h"
 #include "interface/paragraph_format.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -105,12 +107,19 @@ void FillAnchor(const WordProcessingMLDocument& document, const _IRREGULARPICTUR
 TextRun* PlaceAnchorRun(const WordProcessingMLDocument& document, Element* top) {
   auto run = std::make_unique<TextRun>();
   if (auto* paragraph = As<Paragraph>(top)) return paragraph->Append(std::move(run));
-  // TEXT BOX (to come with text boxes; must be tested before the paragraph
-  // rule below, which would put the picture inside the text box): a text
-  // box on top gives way to the picture. Its anchoring run is taken out of
-  // its anchor paragraph and destroyed with the text box, the picture's run
-  // takes its place in that paragraph, and the text box's stack entry
-  // becomes a null entry that AddTextBoxFinished pops.
+  // A text box on top gives way to the picture (tested before the rule
+  // below, which would put the picture inside it): its anchoring run leaves
+  // its anchor paragraph and is destroyed with the text box, the picture's
+  // run goes into that paragraph, and the text box's stack entry becomes a
+  // null entry that AddTextBoxFinished pops.
+  if (auto* textBox = As<TextBox>(top)) {
+    Paragraph* anchor = textBox->AnchorParagraph();
+    if (!anchor) return nullptr;
+    const TextRun* replaced = textBox->anchorRun;
+    Stack().back() = nullptr;
+    std::erase_if(anchor->children, [&](const auto& child) { return child.get() == replaced; });
+    return anchor->Append(std::move(run));
+  }
   auto paragraph = std::make_unique<Paragraph>();
   TextRun* placed = paragraph->Append(std::move(run));
   return AttachParagraph(document, top, std::move(paragraph)) ? placed : nullptr;
@@ -133,6 +142,7 @@ std::set<std::string>* ImageIdsOfOpenPart() {
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddPicture(_PICTUREFORMAT* picture) {
+  ooxml::TraceCall<&AddPicture>(picture);
   Guarded([&] {
     if (!picture) throw std::invalid_argument("AddPicture: no picture");
     if (!picture->paragraphFormat) throw std::invalid_argument("AddPicture: no paragraph format");
@@ -153,6 +163,7 @@ extern "C" OOXMLWRITER_API void AddPicture(_PICTUREFORMAT* picture) {
 }
 
 extern "C" OOXMLWRITER_API void AddIrregularPicture(_IRREGULARPICTUREFORMAT* picture) {
+  ooxml::TraceCall<&AddIrregularPicture>(picture);
   Guarded([&] {
     if (!picture) throw std::invalid_argument("AddIrregularPicture: no picture");
     WordProcessingMLDocument& document = Document();
@@ -171,6 +182,7 @@ extern "C" OOXMLWRITER_API void AddIrregularPicture(_IRREGULARPICTUREFORMAT* pic
 
 extern "C" OOXMLWRITER_API void AddPictureStream(unsigned char* data, uint32_t length,
                                                  IMF_FORMAT format) {
+  ooxml::TraceCall<&AddPictureStream>(data, length, format);
   Guarded([&] {
     if (!data && length > 0) throw std::invalid_argument("AddPictureStream: no image bytes");
     WordProcessingMLDocument& document = Document();

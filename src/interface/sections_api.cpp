@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "interface/library_state.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -59,6 +60,7 @@ void FillSection(Section& section, const _SECTIONFORMAT& format) {
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddSection(_SECTIONFORMAT* format) {
+  ooxml::TraceCall<&AddSection>(format);
   return Guarded([&] {
     if (!format) throw std::invalid_argument("AddSection: no format");
     WordProcessingMLDocument& document = Document();
@@ -71,6 +73,7 @@ extern "C" OOXMLWRITER_API bool AddSection(_SECTIONFORMAT* format) {
 }
 
 extern "C" OOXMLWRITER_API void SetEndSection() {
+  ooxml::TraceCall<&SetEndSection>();
   Guarded([&] {
     if (Section* last = Document().LastSection()) last->isFinal = true;
   });

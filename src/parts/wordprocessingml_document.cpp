@@ -21,6 +21,7 @@ XmlDoc WordProcessingMLDocument::BuildXml(WordProcessingMLDocument& document, Pa
   xmlNodePtr root = nullptr;
   XmlDoc doc = NewPartDocument("w:document", &root);
   footnotes.PrepareNumbering();
+  for (Section& section : body.sections) section.AdjustForLayout(settings.compatibilityMode);
   body.Write(document, root);
 
   coreProperties.Save(document, package, nullptr);

@@ -2,6 +2,7 @@
 
 #include "elements/attribute.h"
 #include "elements/paragraph.h"
+#include "elements/text_box.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
 #include "parts/wordprocessingml_document.h"
@@ -34,6 +35,10 @@ Paragraph* WordProcessingMLHeaderFooter::AddParagraph(std::unique_ptr<Paragraph>
   lastParagraph = paragraph.get();
   content.push_back(std::move(paragraph));
   return lastParagraph;
+}
+
+TextBox* WordProcessingMLHeaderFooter::AnchorTextBox(std::unique_ptr<TextBox> box) {
+  return TextBox::Anchor(std::move(box), content, lastParagraph, false);
 }
 
 WordProcessingMLHeader::WordProcessingMLHeader(int number)

@@ -14,6 +14,7 @@
 namespace ooxml {
 
 class Paragraph;
+class TextBox;
 
 class WordProcessingMLHeaderFooter : public WordProcessingMLPart {
  public:
@@ -33,6 +34,9 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart {
   // still empty (anchors of floating objects), those runs move to the front
   // of the new paragraph and the last one goes.
   Paragraph* AddParagraph(std::unique_ptr<Paragraph> paragraph);
+  // Puts a text box into a run of its own in the anchor paragraph
+  // (AppendAnchorRun; no small paragraph mark here). Returns it as stored.
+  TextBox* AnchorTextBox(std::unique_ptr<TextBox> box);
 
   ElementList content;
   Paragraph* lastParagraph = nullptr;  // not owned

@@ -1,53 +1,16 @@
 #include "parts/wordprocessingml_part.h"
 
 #include <libxml/xmlerror.h>
-#include <libxml/xmlsave.h>
 
-#include <array>
-#include <memory>
 #include <new>
 #include <stdexcept>
-#include <utility>
 
+#include "elements/xml_names.h"
 #include "package/package.h"
-#include "parts/namespaces.h"
+#include "parts/part_serializer.h"
 
 namespace ooxml {
 namespace {
-
-// Every part's root declares all of these, whatever the part uses, so that
-// the prefixed names of every element are namespace-well-formed.
-constexpr std::array<std::pair<const char*, const char*>, 11> kRootNamespaces{{
-    {"w", uri::kWordMain},
-    {"r", uri::kRelationships},
-    {"m", uri::kMath},
-    {"o", uri::kOffice},
-    {"v", uri::kVml},
-    {"wp", uri::kWordDrawing},
-    {"a", uri::kDrawingMain},
-    {"pic", uri::kPicture},
-    {"w10", uri::kWord10},
-    {"dc", uri::kDublinCore},
-    {"cp", uri::kCoreProperties},
-}};
-
-int WriteToPart(void* context, const char* bytes, int length) {
-  if (length <= 0) return 0;
-  return static_cast<int>(
-      PartStreamWrite(static_cast<PartStream*>(context), bytes, static_cast<uint32_t>(length)));
-}
-
-int ClosePart(void* context) {
-  PartStreamClose(static_cast<PartStream*>(context));
-  return 0;
-}
-
-// A part's stream until the save context takes it over; closed (its entry
-// left as written so far) when the save is left early.
-struct PartStreamCloser {
-  void operator()(PartStream* stream) const { PartStreamClose(stream); }
-};
-using OpenPartStream = std::unique_ptr<PartStream, PartStreamCloser>;
 
 // Notes libxml2's errors while a part is built and serialised, in place of
 // the handler that prints them. libxml2 reports some allocation failures
@@ -69,14 +32,12 @@ class XmlErrorWatch {
   bool failed_ = false;
 };
 
-xmlNodePtr FirstElementChild(xmlDocPtr doc) {
-  if (!doc) return nullptr;
-  for (xmlNodePtr node = doc->children; node; node = node->next)
-    if (node->type == XML_ELEMENT_NODE) return node;
-  return nullptr;
-}
-
 }  // namespace
+
+void XmlDocFree::operator()(xmlDocPtr doc) const {
+  ReleaseInternedNames(doc);
+  xmlFreeDoc(doc);
+}
 
 XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root) {
   XmlDoc doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
@@ -125,23 +86,18 @@ uint32_t WordProcessingMLPart::Save(WordProcessingMLDocument& document, Package*
                                     const char* parentPart) {
   const char* partHandle = CreatePart(package, partName.c_str(), contentType);
   // A stream that cannot be opened has recorded the package's error already.
-  OpenPartStream stream{PackageOpenPartStream(package, partHandle, 0)};
+  PartSerializer out(PackageOpenPartStream(package, partHandle, 0));
   XmlErrorWatch errors;
-  XmlDoc xml = BuildXml(document, package, partHandle);
-
-  if (xmlNodePtr root = FirstElementChild(xml.get())) {
-    for (const auto& [prefix, href] : kRootNamespaces) DeclareNamespace(root, href, prefix);
+  {
+    // Parts that stream their body find the serialiser here while they build.
+    struct Attach {
+      PartSerializer*& slot;
+      ~Attach() { slot = nullptr; }
+    } attach{serializer = &out};
+    XmlDoc xml = BuildXml(document, package, partHandle);
+    out.Finish(xml.get());
   }
-
-  // The save context's output buffer passes each chunk to the part stream and
-  // closes the stream when the buffer is closed.
-  xmlSaveCtxtPtr context = xmlSaveToIO(WriteToPart, ClosePart, stream.get(), "UTF-8", 0);
-  if (!context) throw std::bad_alloc();
-  stream.release();
-  const long dumped = xml ? xmlSaveDoc(context, xml.get()) : 0;
-  if (xmlSaveClose(context) < 0 || dumped < 0 || errors.Failed())
-    throw std::runtime_error("part not built or serialised in full");
-  xml.reset();
+  if (errors.Failed()) throw std::runtime_error("part not built or serialised in full");
   return RegisterRelationship(document, package, parentPart, partHandle);
 }
 

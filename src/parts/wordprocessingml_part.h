@@ -14,9 +14,10 @@
 namespace ooxml {
 
 struct Package;
+class PartSerializer;
 
 struct XmlDocFree {
-  void operator()(xmlDocPtr doc) const { xmlFreeDoc(doc); }
+  void operator()(xmlDocPtr doc) const;
 };
 using XmlDoc = std::unique_ptr<xmlDoc, XmlDocFree>;
 
@@ -43,6 +44,9 @@ class WordProcessingMLPart : public Element {
   const char* relationshipType;
   std::string partName;
   std::string relationshipId;
+  // While the part is being saved: its serialiser, which may take the
+  // completed blocks of a large body as they are built (PartSerializer).
+  PartSerializer* serializer = nullptr;
 };
 
 // A new libxml2 document whose root element is `rootName`.

@@ -1,0 +1,18 @@
+// The field end of a check box or text input form field: a "w:r" holding
+// the "end" field character.
+#pragma once
+
+#include "elements/field_char.h"
+
+namespace ooxml {
+
+struct FormObjectEnd final : Element {
+  FormObjectEnd() : Element("w:r") {}
+
+ protected:
+  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
+    AddFieldChar(node, "end");
+  }
+};
+
+}  // namespace ooxml

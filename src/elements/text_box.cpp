@@ -1,0 +1,97 @@
+#include "elements/text_box.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "elements/anchor_paragraph.h"
+#include "elements/attribute.h"
+#include "elements/drawing.h"
+#include "elements/picture.h"
+#include "elements/vml_style.h"
+
+namespace ooxml {
+namespace {
+
+}  // namespace
+
+TextBox* TextBox::Anchor(std::unique_ptr<TextBox> box, ElementList& content,
+                         Paragraph*& lastParagraph, bool smallMark) {
+  TextRun& run = AppendAnchorRun(content, lastParagraph, smallMark);
+  box->anchorRun = &run;
+  box->anchorContent = &content;
+  return run.AppendFloating(std::move(box));
+}
+
+Paragraph* TextBox::AddParagraph(std::unique_ptr<Paragraph> paragraph, bool clearsPicturesOnly) {
+  if (clearsPicturesOnly) shape.picturesOnly = false;
+  return content.Append(std::move(paragraph));
+}
+
+Element* TextBox::Append(std::unique_ptr<Element> element) {
+  shape.picturesOnly = false;
+  return content.Append(std::move(element));
+}
+
+Paragraph* TextBox::AnchorParagraph() const {
+  if (!anchorContent || !anchorRun) return nullptr;
+  for (const auto& element : *anchorContent) {
+    auto* paragraph = dynamic_cast<Paragraph*>(element.get());
+    if (!paragraph) continue;
+    for (const auto& run : paragraph->children)
+      if (run.get() == anchorRun) return paragraph;
+  }
+  return nullptr;
+}
+
+bool TextBox::HoldsCircledText() const {
+  return std::any_of(content.children.begin(), content.children.end(), [](const auto& element) {
+    const auto* paragraph = dynamic_cast<const Paragraph*>(element.get());
+    return paragraph && paragraph->circledText;
+  });
+}
+
+bool TextBox::HoldsOnlyPictures() const {
+  return std::all_of(content.children.begin(), content.children.end(), [](const auto& element) {
+    const auto* paragraph = dynamic_cast<const Paragraph*>(element.get());
+    return paragraph &&
+           std::all_of(paragraph->children.begin(), paragraph->children.end(), [](const auto& run) {
+             return std::all_of(run->content.begin(), run->content.end(),
+                                [](const auto& item) { return dynamic_cast<const Drawing*>(item.get()); });
+           });
+  });
+}
+
+xmlNodePtr TextBox::Write(WordProcessingMLDocument& document, xmlNodePtr parent) const {
+  const bool picturesOnly = shape.picturesOnly || HoldsOnlyPictures();
+  xmlNodePtr frame = nullptr;
+  if (HoldsCircledText()) {
+    // Circled text: an oval around it, with the text in its middle; the
+    // oval takes no shape type, fill, outline or wrap.
+    frame = AddNode(Picture().Write(document, parent), "v:oval");
+    AddAttribute(frame, "style", shape.Style(document, picturesOnly) + ";v-text-anchor:middle");
+  } else {
+    frame = shape.Write(document, parent, picturesOnly);
+  }
+  if (!frame) return nullptr;
+  WriteTextBox(document, frame);
+  return frame;
+}
+
+void TextBox::WriteTextBox(WordProcessingMLDocument& document, xmlNodePtr frame) const {
+  xmlNodePtr node = AddNode(frame, name);
+  if (!node) return;
+  std::string style;
+  AppendStyleItem(style, "layout-flow", TableName(kLayoutFlows, layoutFlow));
+  AppendStyleItem(style, "mso-layout-flow-alt",
+                  TableName(kLayoutFlowAlternatives, layoutFlowAlternative));
+  AppendStyleItem(style, "direction", TableName(kTextBoxDirections, direction));
+  if (!style.empty()) AddAttribute(node, "style", std::string_view(style).substr(1));
+  if (insetLeft != kUnset && insetTop != kUnset && insetRight != kUnset && insetBottom != kUnset)
+    AddAttribute(node, "inset",
+                 FormatInt(insetLeft) + "pt, " + FormatInt(insetTop) + "pt, " +
+                     FormatInt(insetRight) + "pt, " + FormatInt(insetBottom) + "pt");
+  // Always written, also when empty.
+  content.Write(document, node);
+}
+
+}  // namespace ooxml

@@ -1,0 +1,71 @@
+// "v:textbox": a text box, a positioned frame that holds its own paragraphs,
+// tables and pictures. It is written as legacy VML inside the run that
+// anchors it: its frame ("v:shape", or "v:oval" around circled text), then
+// "v:textbox" with the content.
+#pragma once
+
+#include <memory>
+
+#include "elements/paragraph.h"
+#include "elements/shape.h"
+#include "elements/text_box_content.h"
+
+namespace ooxml {
+
+// The "v:textbox" style items by the host's text direction code.
+inline constexpr std::array<const char*, 7> kLayoutFlows{
+    nullptr, nullptr, nullptr, "vertical", "vertical-ideographic", "vertical", "vertical"};
+inline constexpr std::array<const char*, 7> kLayoutFlowAlternatives{
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "bottom-to-top"};
+inline constexpr std::array<const char*, 7> kTextBoxDirections{nullptr, nullptr, "rtl", "ltr",
+                                                               "rtl",   "rtl",   "ltr"};
+
+class TextBox final : public Element {
+ public:
+  explicit TextBox(ShapeCounters& counters) : Element("v:textbox"), shape(counters) {}
+
+  // Puts the text box into a run of its own in the anchor paragraph of a
+  // section's, header's or footer's `content` (see AppendAnchorRun) and
+  // remembers where it went. Returns the stored text box.
+  static TextBox* Anchor(std::unique_ptr<TextBox> box, ElementList& content,
+                         Paragraph*& lastParagraph, bool smallMark);
+
+  // Container operations. A paragraph of the host's content clears the
+  // pictures-only mark; the frame's border paragraph does not.
+  Paragraph* AddParagraph(std::unique_ptr<Paragraph> paragraph, bool clearsPicturesOnly = true);
+  // Tables and other block content; clears the pictures-only mark.
+  Element* Append(std::unique_ptr<Element> element);
+
+  // The paragraph that holds the anchoring run now (anchor paragraphs give
+  // their runs to the paragraph that follows them), or null.
+  Paragraph* AnchorParagraph() const;
+
+  // `parent` is the anchoring run's node.
+  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override;
+
+  Shape shape;
+  // Inner margins between frame and text, whole points.
+  int32_t insetLeft = kUnset;
+  int32_t insetRight = kUnset;
+  int32_t insetTop = kUnset;
+  int32_t insetBottom = kUnset;
+  // Text direction codes for "direction", "layout-flow" and
+  // "mso-layout-flow-alt" (kTextBoxDirections, kLayoutFlows,
+  // kLayoutFlowAlternatives).
+  int32_t direction = kUnset;
+  int32_t layoutFlow = kUnset;
+  int32_t layoutFlowAlternative = kUnset;
+  TextBoxContent content;
+
+  // Where the text box is anchored (not owned): the run that holds it and
+  // the content list of its section, header or footer.
+  TextRun* anchorRun = nullptr;
+  ElementList* anchorContent = nullptr;
+
+ private:
+  bool HoldsCircledText() const;
+  bool HoldsOnlyPictures() const;
+  void WriteTextBox(WordProcessingMLDocument& document, xmlNodePtr frame) const;
+};
+
+}  // namespace ooxml
