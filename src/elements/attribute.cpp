@@ -10,16 +10,6 @@
 namespace ooxml {
 namespace {
 
-// xmlNewProp copies the name and the value. An attribute it cannot make
-// throws, as a node does (AddNode); so does one it made without its name or
-// value, which it does not report.
-void NewProp(xmlNodePtr node, const char* name, const char* value) {
-  xmlAttrPtr attribute =
-      xmlNewProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
-  if (!attribute || !attribute->name || !attribute->children || !attribute->children->content)
-    throw std::bad_alloc();
-}
-
 // Adds the attribute. In a part document (which has a dictionary) its name
 // and its value are the dictionary's strings: the attributes of a large part
 // repeat a few dozen names and a few hundred values ("true", "22", "Times
@@ -34,7 +24,14 @@ void SetProp(xmlNodePtr node, const char* name, const char* begin, std::size_t l
       interned ? xmlDictLookup(doc->dict, reinterpret_cast<const xmlChar*>(begin), static_cast<int>(length))
                : nullptr;
   if (!value) {
-    NewProp(node, name, std::string(begin, length).c_str());
+    // xmlNewProp copies the name and the value. An attribute it cannot make
+    // throws, as a node does (AddNode); so does one it made without its name
+    // or value, which it does not report.
+    const std::string copy(begin, length);
+    xmlAttrPtr attribute = xmlNewProp(node, reinterpret_cast<const xmlChar*>(name),
+                                      reinterpret_cast<const xmlChar*>(copy.c_str()));
+    if (!attribute || !attribute->name || !attribute->children || !attribute->children->content)
+      throw std::bad_alloc();
     return;
   }
   // Created without a value, the attribute has no text child yet; the

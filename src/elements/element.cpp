@@ -18,9 +18,9 @@ xmlNodePtr Element::Write(WordProcessingMLDocument& document, xmlNodePtr parent)
 // exported call reports it.
 xmlNodePtr AddNode(xmlNodePtr parent, const char* name) {
   if (!parent || !name) return nullptr;
-  xmlNodePtr node;
   // A name from the document's dictionary is taken as it is (xmlFreeNode
   // leaves the dictionary's strings alone).
+  xmlNodePtr node = nullptr;
   if (const xmlChar* interned = InternedName(parent->doc, name)) {
     node = xmlNewDocNodeEatName(parent->doc, nullptr, const_cast<xmlChar*>(interned), nullptr);
     if (node) xmlAddChild(parent, node);

@@ -7,6 +7,7 @@
 #include "interface/host_text.h"
 #include "interface/library_state.h"
 #include "interface/paragraph_format.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -26,6 +27,7 @@ using namespace ooxml;
 extern "C" OOXMLWRITER_API void AddParaStyle(_PARAGRAPHFORMAT* format, int32_t number,
                                              const char16_t* name, bool keepsRunFonts,
                                              bool alwaysLinked) {
+  ooxml::TraceCall<&AddParaStyle>(format, number, name, keepsRunFonts, alwaysLinked);
   StyleGuarded([&] {
     WordProcessingMLDocument& document = Document();
     if (!format) throw std::invalid_argument("no paragraph format");
@@ -51,7 +53,8 @@ extern "C" OOXMLWRITER_API void AddParaStyle(_PARAGRAPHFORMAT* format, int32_t n
 }
 
 extern "C" OOXMLWRITER_API void AddCharStyle(_CHARFORMAT* format, int32_t number,
-                                             const char16_t* name, bool /*unused*/) {
+                                             const char16_t* name, bool unused) {
+  ooxml::TraceCall<&AddCharStyle>(format, number, name, unused);
   StyleGuarded([&] {
     WordProcessingMLDocument& document = Document();
     if (!format) throw std::invalid_argument("no character format");

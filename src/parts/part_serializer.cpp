@@ -1,5 +1,7 @@
 #include "parts/part_serializer.h"
 
+#include "parts/wordprocessingml_part.h"
+
 #include <array>
 #include <memory>
 #include <stdexcept>

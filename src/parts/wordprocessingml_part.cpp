@@ -79,9 +79,9 @@ void DeclareNamespace(xmlNodePtr root, const char* href, const char* prefix) {
   if (!ns || !ns->href || (prefix && !ns->prefix)) throw std::bad_alloc();
 }
 
-// A part that cannot be created, declared, serialised or linked would leave
-// a package that reads as complete and is not: every such failure throws,
-// and the document's failure path reports it.
+// A part that cannot be created, built, serialised or linked would leave a
+// package that reads as complete and is not: every such failure throws, and
+// the document's failure path reports it.
 uint32_t WordProcessingMLPart::Save(WordProcessingMLDocument& document, Package* package,
                                     const char* parentPart) {
   const char* partHandle = CreatePart(package, partName.c_str(), contentType);
