@@ -6,22 +6,7 @@
 
 #define OOXML_PENDING extern "C" OOXMLWRITER_API __attribute__((weak))
 
-OOXML_PENDING void SetPageColor(_PAGECOLORFORMAT* format) { ooxml::TraceCall<&SetPageColor>(format); }
 OOXML_PENDING void AddTable(_TABLEFORMAT* table) { ooxml::TraceCall<&AddTable>(table); }
 OOXML_PENDING void AddTableRow(_TABLEROWFORMAT* row) { ooxml::TraceCall<&AddTableRow>(row); }
 OOXML_PENDING void ExitCell() { ooxml::TraceCall<&ExitCell>(); }
 OOXML_PENDING void ExitTable(int32_t spaceAfter) { ooxml::TraceCall<&ExitTable>(spaceAfter); }
-OOXML_PENDING bool AddTextBox(_BOX* box) {
-  ooxml::TraceCall<&AddTextBox>(box);
-  return true;
-}
-OOXML_PENDING void AddTextBoxFinished() { ooxml::TraceCall<&AddTextBoxFinished>(); }
-OOXML_PENDING void AddRuleLine(_RuleLine* line) { ooxml::TraceCall<&AddRuleLine>(line); }
-OOXML_PENDING bool AddFormObjectBegin(_RANGE* range) {
-  ooxml::TraceCall<&AddFormObjectBegin>(range);
-  return true;
-}
-OOXML_PENDING bool AddFormObjectEnd() {
-  ooxml::TraceCall<&AddFormObjectEnd>();
-  return true;
-}

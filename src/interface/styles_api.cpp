@@ -7,6 +7,7 @@
 #include "interface/char_format.h"
 #include "interface/host_text.h"
 #include "interface/library_state.h"
+#include "interface/trace.h"
 #include "interface/paragraph_format.h"
 
 namespace ooxml {
@@ -27,6 +28,7 @@ using namespace ooxml;
 extern "C" OOXMLWRITER_API void AddParaStyle(_PARAGRAPHFORMAT* format, int32_t number,
                                              const char16_t* name, bool keepsRunFonts,
                                              bool alwaysLinked) {
+  ooxml::TraceCall<&AddParaStyle>(format, number, name, keepsRunFonts, alwaysLinked);
   WordProcessingMLDocument& document = Document();
   if (!format) throw std::invalid_argument("no paragraph format");
   WordProcessingMLStyles& styles = document.styles;
@@ -50,7 +52,8 @@ extern "C" OOXMLWRITER_API void AddParaStyle(_PARAGRAPHFORMAT* format, int32_t n
 }
 
 extern "C" OOXMLWRITER_API void AddCharStyle(_CHARFORMAT* format, int32_t number,
-                                             const char16_t* name, bool /*unused*/) {
+                                             const char16_t* name, bool unused) {
+  ooxml::TraceCall<&AddCharStyle>(format, number, name, unused);
   WordProcessingMLDocument& document = Document();
   if (!format) throw std::invalid_argument("no character format");
   // The host's record is changed in place: a style holds no "no colour"
