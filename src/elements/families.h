@@ -72,6 +72,19 @@ struct StringElement : Element {
   }
 };
 
+// A table length: "w:w" in twips, then w:type="dxa"; set when the width is
+// not -1 unless the class says otherwise.
+struct TableWidthElement : Element {
+  using Element::Element;
+  int32_t width = kUnset;
+  bool IsSet() const override { return width != kUnset; }
+ protected:
+  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
+    AddAttribute(node, "w:w", Always{width});
+    AddAttribute(node, "w:type", "dxa");
+  }
+};
+
 // The node alone; always set.
 struct NameOnlyElement : Element {
   using Element::Element;
@@ -98,6 +111,36 @@ struct SingleChildElement : Element {
  protected:
   void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
     child.Write(document, node);
+  }
+};
+
+// The four sides of a box, named "w:top", "w:left", "w:bottom", "w:right"
+// and written in that order (the schema's); set when any side is. The
+// arguments after the name go to every side.
+template <class Side>
+struct SidesElement : Element {
+  template <class... SideArguments>
+  explicit SidesElement(const char* name, SideArguments... arguments)
+      : Element(name),
+        top("w:top", arguments...),
+        left("w:left", arguments...),
+        bottom("w:bottom", arguments...),
+        right("w:right", arguments...) {}
+  Side top;
+  Side left;
+  Side bottom;
+  Side right;
+
+  bool IsSet() const override {
+    return top.IsSet() || left.IsSet() || bottom.IsSet() || right.IsSet();
+  }
+
+ protected:
+  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
+    top.Write(document, node);
+    left.Write(document, node);
+    bottom.Write(document, node);
+    right.Write(document, node);
   }
 };
 

@@ -5,19 +5,6 @@
 
 namespace ooxml {
 
-struct ParagraphBorder final : Element {
-  ParagraphBorder() : Element("w:pBdr") {}
-  Border top{"w:top"};
-  Border left{"w:left"};
-  Border bottom{"w:bottom"};
-  Border right{"w:right"};
-
-  bool IsSet() const override {
-    return top.IsSet() || left.IsSet() || bottom.IsSet() || right.IsSet();
-  }
-
- protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
-};
+struct ParagraphBorder final : SidesElement<Border> { ParagraphBorder() : SidesElement("w:pBdr", false) {} };
 
 }  // namespace ooxml

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "elements/cell.h"
 #include "elements/footnote.h"
 #include "elements/footnote_reference.h"
 #include "elements/line_break.h"
@@ -44,7 +45,7 @@ Section* BottomSection() {
 Paragraph* AttachParagraph(const WordProcessingMLDocument& document, Element* top,
                            std::unique_ptr<Paragraph> paragraph) {
   if (auto* part = As<WordProcessingMLHeaderFooter>(top)) return part->AddParagraph(std::move(paragraph));
-  // Table cells take their paragraphs here.
+  if (auto* cell = As<Cell>(top)) return cell->Append(std::move(paragraph));
   if (auto* section = As<Section>(top)) return section->AddParagraph(document, std::move(paragraph));
   if (auto* textBox = As<TextBox>(top)) return textBox->AddParagraph(std::move(paragraph));
   if (auto* footnote = As<Footnote>(top)) return footnote->AddParagraph(std::move(paragraph));
@@ -78,7 +79,7 @@ void SplitDropCap(WordProcessingMLDocument& document, Paragraph& dropCap, TextRu
   }
   // Table cells and text boxes make no drop caps: there the paragraph stays
   // one, without its frame and with its indentation again.
-  if (As<TextBox>(top)) {
+  if (As<Cell>(top) || As<TextBox>(top)) {
     dropCap.paragraphProperties.noFrame = true;
     dropCap.paragraphProperties.noIndentation = false;
   }

@@ -5,11 +5,9 @@ python-docx reads back each run's text, bold, italic, size, font and colour;
 LibreOffice converts the document to text with the same words in order.
 argv[1] is the folder of kept packages.
 """
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
+
+from consumer_support import check_libreoffice_words, run_checks
 
 FILE = "text_runs_formatted.docx"
 
@@ -52,46 +50,12 @@ def check_python_docx(path):
     return failures
 
 
-def check_libreoffice(path):
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
-    if not soffice:
-        return None
-    with tempfile.TemporaryDirectory() as work:
-        profile = "file://" + os.path.join(work, "profile")
-        try:
-            subprocess.run([soffice, "-env:UserInstallation=" + profile, "--headless",
-                            "--convert-to", "txt:Text (encoded):UTF8", "--outdir", work, path],
-                           check=True, capture_output=True, timeout=180)
-        except (subprocess.SubprocessError, OSError) as error:
-            return ["LibreOffice failed: %s" % error]
-        out = os.path.join(work, os.path.splitext(os.path.basename(path))[0] + ".txt")
-        if not os.path.exists(out):
-            return ["LibreOffice wrote no text"]
-        with open(out, encoding="utf-8-sig") as f:
-            words = f.read().split()
-    expected = " ".join("".join(run[0] for run in runs) for runs in EXPECTED).split()
-    return [] if words == expected else ["LibreOffice text %r, expected %r" % (words, expected)]
-
-
 def main():
-    path = os.path.join(sys.argv[1], FILE)
-    if not os.path.exists(path):
-        print("missing " + path)
-        return 1
-    results = {"python-docx": check_python_docx(path), "LibreOffice": check_libreoffice(path)}
-    if all(result is None for result in results.values()):
-        print("no consumer installed")
-        return 77
-    failed = False
-    for name, failures in results.items():
-        if failures is None:
-            print("%s: not installed, skipped" % name)
-            continue
-        for failure in failures:
-            print("%s: %s" % (name, failure))
-        failed = failed or bool(failures)
-        print("%s: %s" % (name, "FAILED" if failures else "ok"))
-    return 1 if failed else 0
+    expected = " ".join("".join(run[0] for run in runs) for runs in EXPECTED).split()
+    return run_checks(FILE, {
+        "python-docx": check_python_docx,
+        "LibreOffice": lambda path: check_libreoffice_words(path, expected),
+    })
 
 
 if __name__ == "__main__":

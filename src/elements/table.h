@@ -1,0 +1,24 @@
+// "w:tbl": a table with its properties, its column grid and its rows.
+#pragma once
+
+#include "elements/families.h"
+#include "elements/table_grid.h"
+#include "elements/table_properties.h"
+
+namespace ooxml {
+
+// The children are the rows (`Row`), top to bottom.
+class Table : public ContainerElement {
+ public:
+  Table() : ContainerElement("w:tbl") {}
+
+  bool IsSet() const override { return properties.IsSet() || grid.IsSet() || !children.empty(); }
+
+  TableProperties properties;
+  TableGrid grid;
+
+ protected:
+  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+};
+
+}  // namespace ooxml

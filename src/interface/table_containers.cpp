@@ -1,0 +1,29 @@
+#include "interface/table_containers.h"
+
+#include "elements/cell.h"
+#include "elements/footnote.h"
+#include "elements/table.h"
+#include "interface/library_state.h"
+
+namespace ooxml {
+
+bool TakesTables(Element* top) {
+  // Text boxes take tables too; they are tested here.
+  return As<Cell>(top) || As<Section>(top) || As<Footnote>(top) ||
+         As<WordProcessingMLHeaderFooter>(top);
+}
+
+Table* AppendTableTo(Element* top, std::unique_ptr<Table> table) {
+  if (auto* cell = As<Cell>(top)) return cell->Append(std::move(table));
+  if (auto* section = As<Section>(top)) return section->Append(std::move(table));
+  if (auto* footnote = As<Footnote>(top)) return footnote->Append(std::move(table));
+  if (auto* part = As<WordProcessingMLHeaderFooter>(top)) {
+    Table* stored = table.get();
+    part->content.push_back(std::move(table));
+    return stored;
+  }
+  // Text boxes (clearing their pictures-only mark): here.
+  return nullptr;
+}
+
+}  // namespace ooxml

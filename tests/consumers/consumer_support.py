@@ -1,0 +1,61 @@
+"""Shared by the consumer checks: LibreOffice's text of a package, and the
+run of several consumers over one kept package with one exit code.
+
+A check returns None when its consumer is not installed, else a list of
+failures (empty when the consumer read what was expected).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+import libreoffice
+
+
+def libreoffice_words(path):
+    """The words of LibreOffice's plain-text conversion of `path`; None when
+    LibreOffice is not installed; a string saying what went wrong otherwise."""
+    if not libreoffice.find():
+        return None
+    with tempfile.TemporaryDirectory() as work:
+        try:
+            out = libreoffice.convert(path, "txt:Text (encoded):UTF8", work)
+        except (subprocess.SubprocessError, OSError) as error:
+            return "LibreOffice failed: %s" % error
+        if not os.path.exists(out):
+            return "LibreOffice wrote no text"
+        with open(out, encoding="utf-8-sig") as f:
+            return f.read().split()
+
+
+def check_libreoffice_words(path, expected):
+    words = libreoffice_words(path)
+    if words is None:
+        return None
+    if isinstance(words, str):
+        return [words]
+    return [] if words == expected else ["LibreOffice text %r, expected %r" % (words, expected)]
+
+
+def run_checks(filename, checks):
+    """Runs each check(path) of the {consumer name: check} map on the kept
+    package `filename` in the folder argv[1]; returns the exit code: 0 all
+    passed, 1 a failure or a missing package, 77 no consumer installed."""
+    path = os.path.join(sys.argv[1], filename)
+    if not os.path.exists(path):
+        print("missing " + path)
+        return 1
+    results = {name: check(path) for name, check in checks.items()}
+    if all(result is None for result in results.values()):
+        print("no consumer installed")
+        return 77
+    failed = False
+    for name, failures in results.items():
+        if failures is None:
+            print("%s: not installed, skipped" % name)
+            continue
+        for failure in failures:
+            print("%s: %s" % (name, failure))
+        failed = failed or bool(failures)
+        print("%s: %s" % (name, "FAILED" if failures else "ok"))
+    return 1 if failed else 0

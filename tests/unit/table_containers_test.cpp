@@ -1,0 +1,73 @@
+// A table in a footnote. The host's calls never leave a footnote on top of
+// the insertion stack between two calls (the footnote's paragraph covers it
+// until ExitParagraph takes both), so the footnote is pushed here as
+// AddParagraph pushes it, and the table calls run on top of it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "docx.h"
+#include "interface/library_state.h"
+#include "ooxmlwriter/ooxmlwriter.h"
+
+using namespace ooxml;
+using ooxml_test::XmlPart;
+
+namespace {
+
+constexpr _LS_OBJID kFootnoteId{0, 0, 1};
+
+// A paragraph of one run. `markOf`: the footnote whose mark the run carries;
+// `textOf`: the footnote whose text the paragraph is.
+void TextParagraph(const char16_t* text, _LS_OBJID markOf = {}, _LS_OBJID textOf = {}) {
+  _PARAGRAPHFORMAT paragraph{};
+  paragraph.breakKind = 2;
+  paragraph.footnoteId = textOf;
+  AddParagraph(&paragraph);
+  _CHARFORMAT format{};
+  format.fontName = u"";
+  AddTextRun(text, &format, nullptr, -1, markOf, false);
+  ExitParagraph();
+}
+
+TEST(TableContainers, FootnoteTakesTablesAndTheirSpacers) {
+  const ooxml_test::Docx docx = ooxml_test::WriteDocument("tables_footnote.docx", [] {
+    _SECTIONFORMAT section{};
+    section.pageWidth = 12240;
+    section.pageHeight = 15840;
+    section.topMargin = section.bottomMargin = section.leftMargin = section.rightMargin = 1440;
+    section.textDirection = section.sectionStart = -1;
+    AddSection(&section);
+    TextParagraph(u"1", kFootnoteId);
+    TextParagraph(u"1 Note.", {}, kFootnoteId);
+    Stack().push_back(Document().footnotes.FootnoteForParagraph(kFootnoteId));
+    const int32_t widths[] = {4000};
+    _TABLEFORMAT table{};
+    table.columnCount = 1;
+    table.columnWidths = widths;
+    table.justification = -1;
+    table.spaceBefore = 100;
+    AddTable(&table);
+    _TABLECELLFORMAT cell{};
+    cell.width = cell.verticalAlign = cell.textDirection = -1;
+    cell.shadingColor = 0xFF000000u;
+    _TABLEROWFORMAT row{0, -1, 1, &cell};
+    AddTableRow(&row);
+    TextParagraph(u"in the footnote");
+    ExitCell();
+    ExitTable(300);
+    StackPop();
+  });
+  const XmlPart footnotes = docx.Xml("word/footnotes.xml");
+  const std::string note = "//w:footnote[@w:id='1']";
+  // The text, the spacer above, the table, the spacer below.
+  ASSERT_EQ(footnotes.Count(note + "/*"), 4);
+  EXPECT_EQ(footnotes.FlatOne(note + "/*[2]/w:pPr/w:spacing"),
+            "w:spacing{w:before=80,w:after=0,w:line=20,w:lineRule=exact}");
+  EXPECT_EQ(footnotes.Value(note + "/*[3]/w:tr/w:tc/w:p"), "in the footnote");
+  EXPECT_EQ(footnotes.FlatOne(note + "/*[4]/w:pPr/w:spacing"),
+            "w:spacing{w:before=0,w:after=280,w:line=20,w:lineRule=exact}");
+  EXPECT_EQ(docx.Xml("word/document.xml").Count("//w:tbl"), 0);
+}
+
+}  // namespace
