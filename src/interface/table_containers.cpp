@@ -3,13 +3,13 @@
 #include "elements/cell.h"
 #include "elements/footnote.h"
 #include "elements/table.h"
+#include "elements/text_box.h"
 #include "interface/library_state.h"
 
 namespace ooxml {
 
 bool TakesTables(Element* top) {
-  // Text boxes take tables too; they are tested here.
-  return As<Cell>(top) || As<Section>(top) || As<Footnote>(top) ||
+  return As<Cell>(top) || As<TextBox>(top) || As<Section>(top) || As<Footnote>(top) ||
          As<WordProcessingMLHeaderFooter>(top);
 }
 
@@ -22,7 +22,7 @@ Table* AppendTableTo(Element* top, std::unique_ptr<Table> table) {
     part->content.push_back(std::move(table));
     return stored;
   }
-  // Text boxes (clearing their pictures-only mark): here.
+  if (auto* textBox = As<TextBox>(top)) return textBox->Append(std::move(table));
   return nullptr;
 }
 
