@@ -551,14 +551,15 @@ OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format);
 
 /* Registers a paragraph style under `number`. `keepsRunFonts` false makes
  * runs of the style lose their own font; `alwaysLinked` always takes the
- * linked character style's format. Exceptions pass to the caller unchanged
- * and the document stays open. */
+ * linked character style's format. The document stays open when the call
+ * fails: an allocation failure reaches the caller as std::bad_alloc, any
+ * other failure as ZANERR_FAILED. */
 OOXMLWRITER_API void AddParaStyle(_PARAGRAPHFORMAT* format, int32_t number, const char16_t* name,
                                   bool keepsRunFonts, bool alwaysLinked);
 
 /* Registers a character style under `number` (the record may be changed in
- * place); the last argument is not used. Exceptions pass to the caller
- * unchanged and the document stays open. */
+ * place); the last argument is not used. Fails as AddParaStyle does, with
+ * the document left open. */
 OOXMLWRITER_API void AddCharStyle(_CHARFORMAT* format, int32_t number, const char16_t* name,
                                   bool unused);
 

@@ -2,24 +2,46 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <new>
+
+#include "elements/xml_names.h"
 
 namespace ooxml {
 namespace {
 
+// Adds the attribute. In a part document (which has a dictionary) its name
+// and its value are the dictionary's strings: the attributes of a large part
+// repeat a few dozen names and a few hundred values ("true", "22", "Times
+// New Roman") millions of times, and interned strings need no copies of
+// their own (libxml2 frees only the strings its dictionary does not own).
+// The bytes written are the same either way.
 void SetProp(xmlNodePtr node, const char* name, const char* begin, std::size_t length) {
   if (!node) return;
-  // xmlNewProp copies the value; libxml2 escapes it when saving.
-  char buffer[64];
-  if (length < sizeof buffer) {
-    std::copy(begin, begin + length, buffer);
-    buffer[length] = '\0';
-    xmlNewProp(node, reinterpret_cast<const xmlChar*>(name),
-               reinterpret_cast<const xmlChar*>(buffer));
-  } else {
-    std::string copy(begin, length);
-    xmlNewProp(node, reinterpret_cast<const xmlChar*>(name),
-               reinterpret_cast<const xmlChar*>(copy.c_str()));
+  xmlDocPtr doc = node->doc;
+  const xmlChar* interned = InternedName(doc, name);
+  const xmlChar* value =
+      interned ? xmlDictLookup(doc->dict, reinterpret_cast<const xmlChar*>(begin), static_cast<int>(length))
+               : nullptr;
+  if (!value) {
+    // xmlNewProp copies the name and the value. An attribute it cannot make
+    // throws, as a node does (AddNode); so does one it made without its name
+    // or value, which it does not report.
+    const std::string copy(begin, length);
+    xmlAttrPtr attribute = xmlNewProp(node, reinterpret_cast<const xmlChar*>(name),
+                                      reinterpret_cast<const xmlChar*>(copy.c_str()));
+    if (!attribute || !attribute->name || !attribute->children || !attribute->children->content)
+      throw std::bad_alloc();
+    return;
   }
+  // Created without a value, the attribute has no text child yet; the
+  // child made here holds the interned value.
+  xmlAttrPtr attribute = xmlNewNsPropEatName(node, nullptr, const_cast<xmlChar*>(interned), nullptr);
+  xmlNodePtr text = attribute ? xmlNewDocText(doc, nullptr) : nullptr;
+  if (!text) throw std::bad_alloc();
+  text->content = const_cast<xmlChar*>(value);
+  text->parent = reinterpret_cast<xmlNodePtr>(attribute);
+  attribute->children = attribute->last = text;
 }
 
 void SetInt(xmlNodePtr node, const char* name, int64_t value) {
@@ -32,7 +54,7 @@ void SetInt(xmlNodePtr node, const char* name, int64_t value) {
 
 void AddAttribute(xmlNodePtr node, const char* name, const char* value) {
   if (!node || !value || !*value) return;
-  xmlNewProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
+  SetProp(node, name, value, std::strlen(value));
 }
 
 void AddAttribute(xmlNodePtr node, const char* name, const std::string& value) {

@@ -45,9 +45,11 @@ class Element {
 using ElementList = std::vector<std::unique_ptr<Element>>;
 
 // Appends a child element node with no namespace object (every part's root
-// declares the prefixes). Returns null when libxml2 cannot create it.
+// declares the prefixes); null only when `parent` is null. Throws
+// std::bad_alloc when libxml2 cannot create it.
 xmlNodePtr AddNode(xmlNodePtr parent, const char* name);
-// Appends character data; the serialiser escapes it.
+// Appends character data (once per node); the serialiser escapes it.
+// Throws std::bad_alloc when libxml2 cannot create it.
 void AddText(xmlNodePtr node, std::string_view text);
 
 }  // namespace ooxml

@@ -8,6 +8,10 @@ namespace {
 // Every attribute of "w:pgMar" is required by the schema, so a margin that is
 // not given is written as 0 once the element is written at all.
 Always OrZero(int32_t value) { return Always{value == kUnset ? 0 : value}; }
+// Only the top and bottom margins may be negative (the text then overlaps
+// the header or footer); the others are unsigned measures and are written
+// as 0 when the host gives less.
+Always AtLeastZero(int32_t value) { return Always{value < 0 ? 0 : value}; }
 
 }  // namespace
 
@@ -19,10 +23,10 @@ bool Margins::IsSet() const {
 void Margins::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
   AddAttribute(node, "w:bottom", OrZero(bottom));
   AddAttribute(node, "w:top", OrZero(top));
-  AddAttribute(node, "w:right", OrZero(right));
-  AddAttribute(node, "w:left", OrZero(left));
-  AddAttribute(node, "w:header", OrZero(header));
-  AddAttribute(node, "w:footer", OrZero(footer));
+  AddAttribute(node, "w:right", AtLeastZero(right));
+  AddAttribute(node, "w:left", AtLeastZero(left));
+  AddAttribute(node, "w:header", AtLeastZero(header));
+  AddAttribute(node, "w:footer", AtLeastZero(footer));
   // The binding gutter is not part of the host's page setup.
   AddAttribute(node, "w:gutter", Always{0});
 }

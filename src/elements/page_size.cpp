@@ -9,8 +9,9 @@ bool PageSize::IsSet() const {
 }
 
 void PageSize::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "w:w", width);
-  AddAttribute(node, "w:h", height);
+  // Unsigned measures: less than 0 is written as 0.
+  AddAttribute(node, "w:w", NonNegative{width});
+  AddAttribute(node, "w:h", NonNegative{height});
   AddAttribute(node, "w:orient", TableName(kPageOrientations, orientation));
 }
 

@@ -8,6 +8,7 @@
 #include "elements/attribute.h"
 #include "elements/line_shape.h"
 #include "elements/text_box.h"
+#include "parts/part_serializer.h"
 #include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
@@ -109,7 +110,13 @@ xmlNodePtr Section::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
                           bool atBodyEnd) const {
   // A section break needs a paragraph before it, even in an empty section.
   if (children.empty()) AddNode(parent, "w:p");
-  WriteChildren(document, parent);
+  // Each block of the body is written out as soon as it is complete, so
+  // that the part's tree holds one block at a time.
+  PartSerializer* out = document.serializer;
+  for (const auto& child : children) {
+    child->Write(document, parent);
+    if (out) out->WriteCompleteChildren(parent);
+  }
 
   xmlNodePtr holder = parent;
   if (!atBodyEnd) {

@@ -2,6 +2,7 @@
 // straight into a file and building it in memory for the host's stream-file
 // service, and the delivery of the finished package.
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <utility>
 #include <string>
@@ -44,10 +45,13 @@ uint32_t MemoryCapacity() {
   return static_cast<uint32_t>(units) << 20;
 }
 
+// A package without its two defaults would name no type for its XML and
+// relationship parts: a registration that runs out of memory fails the call.
 void RegisterDefault(Package* package, const char* extension, const char* contentType) {
   ContentTypeEntry* type = PackageRegisterContentType(package, contentType);
   ExtensionEntry* entry = PackageRegisterExtension(package, extension);
-  if (type && entry) PackageSetExtensionContentType(entry, type);
+  if (!type || !entry) throw std::bad_alloc();
+  PackageSetExtensionContentType(entry, type);
 }
 
 bool OpenPackage(WordProcessingMLDocument& document, const char16_t* path) {

@@ -27,11 +27,28 @@ size_t AuthorityEnd(std::string_view target) {
   return end == std::string_view::npos ? target.size() : end;
 }
 
+// Where the first segment of a target without a scheme ends; 0 when the
+// target starts with a scheme ("name:", the name a letter and then letters,
+// digits, "+", "-" or "."). A colon before that end would read as the end
+// of a scheme: such a relative reference is not a URI reference.
+size_t SchemelessSegmentEnd(std::string_view target) {
+  size_t i = 0;
+  if (!target.empty() && std::isalpha(static_cast<unsigned char>(target[0]))) {
+    while (++i < target.size() && (std::isalnum(static_cast<unsigned char>(target[i])) ||
+                                   target[i] == '+' || target[i] == '-' || target[i] == '.')) {
+    }
+    if (i < target.size() && target[i] == ':') return 0;
+  }
+  const size_t end = target.find_first_of("/?#");
+  return end == std::string_view::npos ? target.size() : end;
+}
+
 }  // namespace
 
 std::string HyperlinkTarget(const char16_t* url) {
   const std::string text = CleanHostText(url);
   const size_t authorityEnd = AuthorityEnd(text);
+  const size_t schemelessEnd = SchemelessSegmentEnd(text);
   std::string target;
   target.reserve(text.size());
   bool fragment = false;
@@ -48,6 +65,7 @@ std::string HyperlinkTarget(const char16_t* url) {
       // A URI has one fragment; later number signs are part of it.
       case '#': encode = fragment; fragment = true; break;
       case '[': case ']': encode = i >= authorityEnd; break;
+      case ':': encode = i < schemelessEnd; break;
       default: break;
     }
     if (encode)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "ooxmlwriter/ooxmlwriter.h"
@@ -39,6 +40,21 @@ auto Guarded(F&& body) -> decltype(body()) {
     return body();
   } catch (...) {
     FailCall();
+  }
+}
+
+// Runs one of the style calls, which leave the document open whatever
+// happens: allocation failures reach the host unchanged, and any other
+// failure (no open document, a record that cannot be used) becomes
+// ZANERR_FAILED, so that a host catching its error type is never surprised.
+template <class F>
+void StyleGuarded(F&& body) {
+  try {
+    body();
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    throw ZANERR_FAILED;
   }
 }
 

@@ -1,14 +1,13 @@
-// The style calls. Unlike every other call they run without the guard:
-// whatever fails inside them reaches the host as it is, and the document
-// stays open.
+// The style calls. Unlike every other call they leave the document open
+// when they fail (StyleGuarded).
 #include <stdexcept>
 
 #include "elements/paragraph.h"
 #include "interface/char_format.h"
 #include "interface/host_text.h"
 #include "interface/library_state.h"
-#include "interface/trace.h"
 #include "interface/paragraph_format.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -29,43 +28,47 @@ extern "C" OOXMLWRITER_API void AddParaStyle(_PARAGRAPHFORMAT* format, int32_t n
                                              const char16_t* name, bool keepsRunFonts,
                                              bool alwaysLinked) {
   ooxml::TraceCall<&AddParaStyle>(format, number, name, keepsRunFonts, alwaysLinked);
-  WordProcessingMLDocument& document = Document();
-  if (!format) throw std::invalid_argument("no paragraph format");
-  WordProcessingMLStyles& styles = document.styles;
-  // A number keeps its first style; nothing of a second one is made.
-  if (styles.ParagraphStyles().count(number)) return;
+  StyleGuarded([&] {
+    WordProcessingMLDocument& document = Document();
+    if (!format) throw std::invalid_argument("no paragraph format");
+    WordProcessingMLStyles& styles = document.styles;
+    // A number keeps its first style; nothing of a second one is made.
+    if (styles.ParagraphStyles().count(number)) return;
 
-  Paragraph paragraph;
-  TranslateParagraphFormat(document, *format, paragraph);
-  ParagraphProperties& properties = paragraph.paragraphProperties;
-  const int32_t linked = format->charStyleId;
-  if (linked >= 1) {
-    const auto& characterStyles = styles.CharacterStyles();
-    auto found = characterStyles.find(linked);
-    const bool known = found != characterStyles.end();
-    // The default character style gives nothing unless the host insists.
-    if (alwaysLinked || !known || !found->second.isNormal)
-      properties.runProperties = known ? found->second.properties : RunProperties();
-    properties.linkedCharStyleId = linked;
-  }
-  styles.AddParagraphStyle(number, CleanHostText(name), properties, keepsRunFonts);
+    Paragraph paragraph;
+    TranslateParagraphFormat(document, *format, paragraph);
+    ParagraphProperties& properties = paragraph.paragraphProperties;
+    const int32_t linked = format->charStyleId;
+    if (linked >= 1) {
+      const auto& characterStyles = styles.CharacterStyles();
+      auto found = characterStyles.find(linked);
+      const bool known = found != characterStyles.end();
+      // The default character style gives nothing unless the host insists.
+      if (alwaysLinked || !known || !found->second.isNormal)
+        properties.runProperties = known ? found->second.properties : RunProperties();
+      properties.linkedCharStyleId = linked;
+    }
+    styles.AddParagraphStyle(number, CleanHostText(name), properties, keepsRunFonts);
+  });
 }
 
 extern "C" OOXMLWRITER_API void AddCharStyle(_CHARFORMAT* format, int32_t number,
                                              const char16_t* name, bool unused) {
   ooxml::TraceCall<&AddCharStyle>(format, number, name, unused);
-  WordProcessingMLDocument& document = Document();
-  if (!format) throw std::invalid_argument("no character format");
-  // The host's record is changed in place: a style holds no "no colour"
-  // and no left-to-right direction of its own.
-  if ((format->mask & kCharMaskColor) &&
-      (format->color == kNoTextColor || format->color == kAutomaticColor))
-    format->mask &= ~kCharMaskColor;
-  if ((format->mask & kCharMaskDirection) && format->direction == 0)
-    format->mask &= ~kCharMaskDirection;
-  WordProcessingMLStyles& styles = document.styles;
-  if (styles.CharacterStyles().count(number)) return;
-  RunProperties properties;
-  TranslateCharFormat(document, *format, properties);
-  styles.AddCharacterStyle(number, CleanHostText(name), properties);
+  StyleGuarded([&] {
+    WordProcessingMLDocument& document = Document();
+    if (!format) throw std::invalid_argument("no character format");
+    // The host's record is changed in place: a style holds no "no colour"
+    // and no left-to-right direction of its own.
+    if ((format->mask & kCharMaskColor) &&
+        (format->color == kNoTextColor || format->color == kAutomaticColor))
+      format->mask &= ~kCharMaskColor;
+    if ((format->mask & kCharMaskDirection) && format->direction == 0)
+      format->mask &= ~kCharMaskDirection;
+    WordProcessingMLStyles& styles = document.styles;
+    if (styles.CharacterStyles().count(number)) return;
+    RunProperties properties;
+    TranslateCharFormat(document, *format, properties);
+    styles.AddCharacterStyle(number, CleanHostText(name), properties);
+  });
 }

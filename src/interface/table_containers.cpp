@@ -22,7 +22,12 @@ Table* AppendTableTo(Element* top, std::unique_ptr<Table> table) {
     part->content.push_back(std::move(table));
     return stored;
   }
-  if (auto* textBox = As<TextBox>(top)) return textBox->Append(std::move(table));
+  if (auto* box = As<TextBox>(top)) {
+    // Appending clears the text box's pictures-only mark.
+    Table* stored = table.get();
+    box->Append(std::move(table));
+    return stored;
+  }
   return nullptr;
 }
 

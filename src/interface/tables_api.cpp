@@ -13,8 +13,8 @@
 #include "elements/cell.h"
 #include "elements/paragraph.h"
 #include "elements/table.h"
-#include "elements/table_row.h"
 #include "elements/text_box.h"
+#include "elements/table_row.h"
 #include "interface/char_format.h"
 #include "interface/library_state.h"
 #include "interface/paragraph_containers.h"
@@ -29,8 +29,6 @@ namespace {
 constexpr int32_t kSpacerLine = 20;
 
 constexpr int32_t kBorderDouble = 4;
-// The host's text direction code of a text box that gives way to a table.
-constexpr int32_t kLeftToRight = 1;
 // The host's text direction 4 is written as the vertical form, code 5.
 constexpr int32_t kHostVerticalDirection = 4;
 constexpr int32_t kVerticalDirection = 5;
@@ -54,12 +52,11 @@ std::unique_ptr<Table> NewTable(const _TABLEFORMAT& format, Element* container) 
   if (auto* section = As<Section>(container);
       section && section->textDirection.value == kRightToLeftDirection)
     properties.bidiVisual.value = 1;
-  // So does a right-to-left text box; a text box of any other direction
-  // than left to right is written left to right once it holds a table.
-  if (auto* textBox = As<TextBox>(container)) {
-    if (textBox->direction == kRightToLeftDirection) properties.bidiVisual.value = 1;
-    if (textBox->direction > kLeftToRight)
-      textBox->direction = textBox->layoutFlow = textBox->layoutFlowAlternative = kLeftToRight;
+  // In a text box, direction 2 lays the table out right to left too, and a
+  // direction above 1 sets the box's three direction values to 1.
+  if (auto* box = As<TextBox>(container)) {
+    if (box->direction == kRightToLeftDirection) properties.bidiVisual.value = 1;
+    if (box->direction > 1) box->direction = box->layoutFlow = box->layoutFlowAlternative = 1;
   }
   properties.justification.value = format.justification;
   if (format.indent > 0) properties.indent.width = format.indent;

@@ -8,6 +8,7 @@
 #include "interface/library_state.h"
 #include "interface/trace.h"
 #include "interface/paragraph_format.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {

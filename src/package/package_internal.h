@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -166,6 +167,17 @@ struct Package {
   uint32_t releasedHead = kPackageNone;
   bool lastWasWrite = false;  // a write may follow a write without a seek
   PartStream* openStreams = nullptr;
+  // Closed streams kept for the next parts: a stream taken from here is
+  // reset (deflateReset, the same output as a new deflateInit2) instead of
+  // allocating and clearing another quarter megabyte of deflate state. A
+  // document opens a stream per image and part, and allocating them afresh
+  // each time also grows and trims the heap around a large element tree.
+  std::array<PartStream*, 2> spareStreams{};
+
+  Package() = default;
+  Package(const Package&) = delete;
+  Package& operator=(const Package&) = delete;
+  ~Package();  // frees the spare streams
 };
 
 // Records the first failure; later ones keep it.

@@ -1,6 +1,8 @@
 // Part streams: raw deflate of an entry's bytes into its ZIP segment.
 #include "package/package_internal.h"
 
+#include <utility>
+
 namespace ooxml {
 
 namespace {
@@ -22,6 +24,29 @@ const char* SegmentName(Package& package, const char* partName, bool forRelation
   if (!forRelationships && std::strcmp(partName, kContentTypesName) == 0) return kContentTypesName;
   if (forRelationships && partName[0] == '\0') return "";
   return package.parts.Find(partName)->name;
+}
+
+void FreeStream(PartStream* stream) {
+  deflateEnd(&stream->zip);
+  delete stream;
+}
+
+// A closed stream of the package made ready for a new entry, or null.
+PartStream* TakeSpareStream(Package& package) {
+  for (PartStream*& spare : package.spareStreams) {
+    if (!spare) continue;
+    PartStream* stream = std::exchange(spare, nullptr);
+    if (deflateReset(&stream->zip) != Z_OK) {
+      FreeStream(stream);
+      return nullptr;
+    }
+    stream->method = 8;
+    stream->crc = 0;
+    stream->waiting = 0;
+    stream->previousOpen = stream->nextOpen = nullptr;
+    return stream;
+  }
+  return nullptr;
 }
 
 void LinkOpen(Package& package, PartStream& stream) {
@@ -83,12 +108,16 @@ PartStream* PackageOpenPartStream(Package* package, const char* partName, int fo
       return nullptr;
     }
   }
-  PartStream* stream = new (std::nothrow) PartStream;
-  // Default level (general-purpose flags 0), raw deflate with a 32 KiB window.
-  uint32_t failure = !stream ? kPackageIoError
-                     : deflateInit2(&stream->zip, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8,
-                                    Z_DEFAULT_STRATEGY) != Z_OK ? kPackageDeflateError
-                                                                : kPackageOk;
+  PartStream* stream = TakeSpareStream(*package);
+  uint32_t failure = kPackageOk;
+  if (!stream) {
+    stream = new (std::nothrow) PartStream;
+    // Default level (general-purpose flags 0), raw deflate with a 32 KiB window.
+    failure = !stream ? kPackageIoError
+              : deflateInit2(&stream->zip, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8,
+                             Z_DEFAULT_STRATEGY) != Z_OK ? kPackageDeflateError
+                                                         : kPackageOk;
+  }
   if (failure != kPackageOk) {
     delete stream;
     *record = segment;  // the entry stays, empty
@@ -142,10 +171,20 @@ uint32_t PartStreamClose(PartStream* stream) {
     FinishPartStream(*stream);
     UnlinkOpen(*package, *stream);
     result = package->io.errorCode;
+    for (PartStream*& spare : package->spareStreams) {
+      if (!spare) {
+        spare = stream;
+        return result;
+      }
+    }
   }
-  deflateEnd(&stream->zip);
-  delete stream;
+  FreeStream(stream);
   return result;
+}
+
+Package::~Package() {
+  for (PartStream* spare : spareStreams)
+    if (spare) FreeStream(spare);
 }
 
 }  // namespace ooxml

@@ -36,10 +36,8 @@ XmlDoc WordProcessingMLDocProps::BuildXml(WordProcessingMLDocument&, Package*, c
   AddTextChild(root, "cp:keywords", keywords);
   AddTextChild(root, "dc:description", description);
   AddTextChild(root, "cp:category", category);
-  xmlNewNs(root, reinterpret_cast<const xmlChar*>(kDublinCoreTermsUri),
-           reinterpret_cast<const xmlChar*>("dcterms"));
-  xmlNewNs(root, reinterpret_cast<const xmlChar*>(kSchemaInstanceUri),
-           reinterpret_cast<const xmlChar*>("xsi"));
+  DeclareNamespace(root, kDublinCoreTermsUri, "dcterms");
+  DeclareNamespace(root, kSchemaInstanceUri, "xsi");
 
   // Created and modified are both the moment of saving.
   const host::buff_of<char> now =

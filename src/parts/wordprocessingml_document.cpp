@@ -29,9 +29,9 @@ XmlDoc WordProcessingMLDocument::BuildXml(WordProcessingMLDocument& document, Pa
   numbering.Save(document, package, partHandle);
   fontTable.Save(document, package, partHandle);
   for (const auto& [id, target] : hyperlinks)
-    PackageAddExternalRelationship(package, partHandle, id.c_str(), target.c_str());
+    RelateExternal(package, partHandle, id.c_str(), target.c_str());
   for (const auto& [id, imagePart] : images)
-    PackageAddRelationship(package, partHandle, id.c_str(), imagePart, uri::kRelImage);
+    Relate(package, partHandle, id.c_str(), imagePart, uri::kRelImage);
   for (auto& header : headers) header.Save(document, package, partHandle);
   for (auto& footer : footers) footer.Save(document, package, partHandle);
   styles.Save(document, package, partHandle);
@@ -67,7 +67,7 @@ std::pair<std::string, int> WordProcessingMLDocument::AddImagePart(const uint8_t
   const char* extension = format == 10 ? "bmp" : format == 18 ? "png" : "jpg";
   const std::string partName = "/word/media/image" + FormatInt(number) + "." + extension;
   const std::string contentType = std::string("image/") + extension;
-  const char* handle = PackageCreatePart(package, partName.c_str(), contentType.c_str());
+  const char* handle = CreatePart(package, partName.c_str(), contentType.c_str());
   PartStream* stream = PackageOpenPartStream(package, handle, 0);
   if (bytes && length) PartStreamWrite(stream, bytes, length);
   PartStreamClose(stream);
@@ -81,7 +81,7 @@ void WordProcessingMLDocument::RelateImages(Package* package, const char* partHa
   for (const std::string& id : ids) {
     const auto image = images.find(id);
     if (image != images.end())
-      PackageAddRelationship(package, partHandle, id.c_str(), image->second, uri::kRelImage);
+      Relate(package, partHandle, id.c_str(), image->second, uri::kRelImage);
   }
 }
 

@@ -19,7 +19,7 @@ XmlDoc WordProcessingMLExtProps::BuildXml(WordProcessingMLDocument&, Package*, c
   XmlDoc doc = NewPartDocument("Properties", &root);
   // The extended properties live in their own default namespace; the
   // unprefixed children are in it.
-  xmlNewNs(root, reinterpret_cast<const xmlChar*>(kExtendedPropertiesUri), nullptr);
+  DeclareNamespace(root, kExtendedPropertiesUri, nullptr);
   if (!manager.empty()) AddText(AddNode(root, "Manager"), manager);
   if (!company.empty()) AddText(AddNode(root, "Company"), company);
   return doc;

@@ -179,7 +179,7 @@ std::string WordProcessingMLFootnotes::RegisterHyperlink(const std::string& targ
 XmlDoc WordProcessingMLFootnotes::BuildXml(WordProcessingMLDocument& document, Package* package,
                                            const char* partHandle) {
   for (const auto& [id, target] : hyperlinks)
-    PackageAddExternalRelationship(package, partHandle, id.c_str(), target.c_str());
+    RelateExternal(package, partHandle, id.c_str(), target.c_str());
   document.RelateImages(package, partHandle, imageIds);
 
   xmlNodePtr root = nullptr;

@@ -12,7 +12,7 @@ namespace ooxml {
 XmlDoc WordProcessingMLHeaderFooter::BuildXml(WordProcessingMLDocument& document, Package* package,
                                               const char* partHandle) {
   for (const auto& [id, target] : hyperlinks)
-    PackageAddExternalRelationship(package, partHandle, id.c_str(), target.c_str());
+    RelateExternal(package, partHandle, id.c_str(), target.c_str());
   document.RelateImages(package, partHandle, imageIds);
   xmlNodePtr root = nullptr;
   XmlDoc doc = NewPartDocument(rootName_, &root);

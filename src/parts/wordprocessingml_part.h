@@ -14,9 +14,10 @@
 namespace ooxml {
 
 struct Package;
+class PartSerializer;
 
 struct XmlDocFree {
-  void operator()(xmlDocPtr doc) const { xmlFreeDoc(doc); }
+  void operator()(xmlDocPtr doc) const;
 };
 using XmlDoc = std::unique_ptr<xmlDoc, XmlDocFree>;
 
@@ -43,9 +44,25 @@ class WordProcessingMLPart : public Element {
   const char* relationshipType;
   std::string partName;
   std::string relationshipId;
+  // While the part is being saved: its serialiser, which may take the
+  // completed blocks of a large body as they are built (PartSerializer).
+  PartSerializer* serializer = nullptr;
 };
 
 // A new libxml2 document whose root element is `rootName`.
 XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root);
+
+// The package registrations a part makes. A package that runs out of memory
+// for one returns null or no id and records nothing; the package would then
+// read as complete without the part or relationship, so these throw
+// std::bad_alloc instead.
+const char* CreatePart(Package* package, const char* partName, const char* contentType);
+uint32_t Relate(Package* package, const char* source, const char* id, const char* target,
+                const char* type);
+uint32_t RelateExternal(Package* package, const char* source, const char* id, const char* targetUri);
+
+// Declares a namespace on a part's root (`prefix` null: the default one);
+// throws std::bad_alloc when libxml2 cannot.
+void DeclareNamespace(xmlNodePtr root, const char* href, const char* prefix);
 
 }  // namespace ooxml

@@ -167,6 +167,9 @@ TEST(Hyperlinks, TargetsAreKeptAsARelationshipCanHoldThem) {
       {u"https://example.com/#one#two", "https://example.com/#one%23two"},
       {u"https://[2001:db8::1]:8080/list?a[]=1", "https://[2001:db8::1]:8080/list?a%5B%5D=1"},
       {u"mailto:someone@example.com?subject=Hello there", "mailto:someone@example.com?subject=Hello there"},
+      // Without a scheme, a colon in the first segment would start one.
+      {u"<w:p a=\"1\">]]>/x:y", "<w%3Ap a=\"1\">%5D%5D>/x:y"},
+      {u"1a:b?c:d", "1a%3Ab?c:d"},
       {u"", ""},
   };
   const Docx docx = WriteDocument("hyperlinks_targets.docx", [&] {

@@ -19,6 +19,7 @@ struct FakeHost {
   static inline int32_t isStreamFile = 1;
   static inline int32_t openResult = 0;
   static inline int32_t writeResult = 0;
+  static inline int32_t closeResult = 0;
   static inline uint32_t writeLimit = UINT32_MAX;  // bytes the writer accepts
   static inline int64_t setting = -1;              // -1: no setting
   static inline std::vector<std::string> opened;
@@ -27,7 +28,7 @@ struct FakeHost {
 
   static void Reset() {
     isStreamFile = 1;
-    openResult = writeResult = 0;
+    openResult = writeResult = closeResult = 0;
     writeLimit = UINT32_MAX;
     setting = -1;
     opened.clear();
@@ -50,7 +51,7 @@ struct FakeHost {
       *count = taken;
       return writeResult;
     };
-    s.close = [](void*) { return 0; };
+    s.close = [](void*) { return closeResult; };
     s.settingGetHandle = [](void*, const char* name, uint64_t* handle, int32_t) {
       if (setting >= 0 && std::strcmp(name, "Global.MaxOOXMLMemFileSizeGB") == 0) *handle = 42;
       return 0;
@@ -134,16 +135,19 @@ TEST_F(Lifecycle, FailedDeliveryReturnsFalseAndClosesTheDocument) {
     const char* what;
     int32_t openResult, writeResult;
     uint32_t writeLimit;
+    int32_t closeResult = 0;
   } cases[] = {
       {"open refused", 1, 0, UINT32_MAX},
       {"write failed", 0, 1, UINT32_MAX},
       {"short write", 0, 0, 100},
+      {"close failed", 0, 0, UINT32_MAX, 1},
   };
   for (const Case& c : cases) {
     FakeHost::Reset();
     FakeHost::openResult = c.openResult;
     FakeHost::writeResult = c.writeResult;
     FakeHost::writeLimit = c.writeLimit;
+    FakeHost::closeResult = c.closeResult;
     ASSERT_TRUE(CreateOOXMLDocument(u"mem*out.docx")) << c.what;
     EXPECT_FALSE(GenerateOOXMLDocument()) << c.what;
     EXPECT_TRUE(ThrowsZanErr([] { GenerateOOXMLDocument(); })) << c.what << ": document left open";

@@ -268,7 +268,7 @@ const std::vector<Mistake> kMistakes = {
     {"FailingCall", kSection + "{\"call\": \"AddSection\"}\n", {}, 3,
      "FailingCall.jsonl:2: AddSection failed (ZANERR 0x8004DA14); the document was discarded\n"},
     {"FailingStyleCall", "{\"call\": \"AddParaStyle\", \"number\": 1, \"name\": \"Normal\"}\n", {}, 3,
-     "FailingStyleCall.jsonl:1: AddParaStyle failed (no paragraph format); the document was discarded\n"},
+     "FailingStyleCall.jsonl:1: AddParaStyle failed (ZANERR 0x8004DA14); the document was discarded\n"},
     {"UncreatableOutput", kSection, {"-o", "no-such-folder/out.docx"}, 4,
      "UncreatableOutput.jsonl:1: CreateOOXMLDocument returned false: no-such-folder/out.docx cannot be "
      "created\n"},

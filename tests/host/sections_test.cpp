@@ -196,9 +196,11 @@ TEST(Sections, BadRecordsDestroyTheDocument) {
   EXPECT_TRUE(ThrowsZanErr([] { SetEndSection(); })) << "no document";
 }
 
-TEST(Sections, AbsurdSizesAreWrittenAsGiven) {
-  // Not kept: negative lengths are outside the schema's measure types.
-  const std::string path = TempPath("sections_absurd.docx");
+// Lengths the schema holds only unsigned (page size, left and right
+// margins, header and footer distances, columns) are written as 0 when the
+// host gives less; the top and bottom margins may be negative.
+TEST(Sections, AbsurdSizesAreWrittenAsTheSchemaHoldsThem) {
+  const std::string path = OutputPath("sections_absurd.docx");
   ASSERT_TRUE(CreateOOXMLDocument(U16(path).c_str()));
   _COLUMNFORMAT columns[] = {{INT_MIN, INT_MAX}, {-2, 0}};
   _SECTIONFORMAT format = Letter();
@@ -221,15 +223,15 @@ TEST(Sections, AbsurdSizesAreWrittenAsGiven) {
   const auto sections = Docx::Read(path).Xml("word/document.xml").Flat("//w:sectPr");
   ASSERT_EQ(sections.size(), 2u);
   EXPECT_EQ(sections[0],
-            "w:sectPr/(w:pgSz{w:w=-2147483648,w:h=2147483647,w:orient=portrait},"
-            "w:pgMar{w:bottom=1440,w:top=-5,w:right=1440,w:left=-2147483648,w:header=-720,"
+            "w:sectPr/(w:pgSz{w:w=0,w:h=2147483647,w:orient=portrait},"
+            "w:pgMar{w:bottom=1440,w:top=-5,w:right=1440,w:left=0,w:header=0,"
             "w:footer=720,w:gutter=0},w:pgNumType{w:start=-3},"
-            "w:cols{w:sep=0,w:num=2,w:space=0,w:equalWidth=0}/(w:col{w:w=-2147483648,"
-            "w:space=2147483647},w:col{w:w=-2,w:space=0}),w:titlePg{w:val=false})");
+            "w:cols{w:sep=0,w:num=2,w:space=0,w:equalWidth=0}/(w:col{w:w=0,"
+            "w:space=2147483647},w:col{w:w=0,w:space=0}),w:titlePg{w:val=false})");
   // A page height of -1 is the unset marker and is left out.
   EXPECT_EQ(sections[1],
             "w:sectPr/(w:pgSz{w:w=0,w:orient=landscape},"
-            "w:pgMar{w:bottom=1440,w:top=-5,w:right=1440,w:left=-2147483648,w:header=-720,"
+            "w:pgMar{w:bottom=1440,w:top=-5,w:right=1440,w:left=0,w:header=0,"
             "w:footer=720,w:gutter=0},w:pgNumType{w:start=-3},w:titlePg{w:val=false})");
 }
 

@@ -1,6 +1,6 @@
 // The style calls: paragraph and character styles registered by number,
 // what paragraphs and runs then refer to, linked character styles, and
-// failures that reach the host unchanged.
+// failures that leave the document open.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -163,26 +163,27 @@ TEST(Styles, NamesAreCleanedAndDropRunFonts) {
   EXPECT_EQ(document.FlatOne("//w:body/w:p[1]/w:pPr/w:rPr"), "w:rPr/(w:sz{w:val=24})");
 }
 
-TEST(Styles, FailuresReachTheHostUnchangedAndTheDocumentStaysOpen) {
+TEST(Styles, FailuresThrowTheHostsErrorAndTheDocumentStaysOpen) {
   const Docx docx = WriteDocument("styles_failures.docx", [] {
-    EXPECT_THROW(AddParaStyle(nullptr, 1, u"Null", true, false), std::invalid_argument);
-    EXPECT_THROW(AddCharStyle(nullptr, 1, u"Null", false), std::invalid_argument);
+    EXPECT_TRUE(ThrowsZanErr([] { AddParaStyle(nullptr, 1, u"Null", true, false); }));
+    EXPECT_TRUE(ThrowsZanErr([] { AddCharStyle(nullptr, 1, u"Null", false); }));
     _PARAGRAPHFORMAT list = Format();
     list.mask = 0x80;
     list.numberingType = 2;  // numbering without its bullet record
-    EXPECT_THROW(AddParaStyle(&list, 2, u"List", true, false), std::invalid_argument);
+    EXPECT_TRUE(ThrowsZanErr([&] { AddParaStyle(&list, 2, u"List", true, false); }));
     _PARAGRAPHFORMAT tabs = Format();
     tabs.tabCount = 1;
-    EXPECT_THROW(AddParaStyle(&tabs, 3, u"Tabs", true, false), std::invalid_argument);
+    EXPECT_TRUE(ThrowsZanErr([&] { AddParaStyle(&tabs, 3, u"Tabs", true, false); }));
     text_test::Section();
     text_test::Paragraph([] { text_test::Run(u"still open", text_test::CharFormat()); });
     SetEndSection();
   });
   EXPECT_EQ(docx.Xml("word/styles.xml").Count("//w:style"), 2);
-  // Without a document the calls fail too, and not with the host's error.
+  // Without a document the calls fail with the host's error too.
   _PARAGRAPHFORMAT format = Format();
-  EXPECT_ANY_THROW(AddParaStyle(&format, 1, u"None", true, false));
-  EXPECT_FALSE(ThrowsZanErr([&] { AddParaStyle(&format, 1, u"None", true, false); }));
+  _CHARFORMAT chars = text_test::CharFormat();
+  EXPECT_TRUE(ThrowsZanErr([&] { AddParaStyle(&format, 1, u"None", true, false); }));
+  EXPECT_TRUE(ThrowsZanErr([&] { AddCharStyle(&chars, 1, u"None", false); }));
 }
 
 }  // namespace

@@ -3,46 +3,10 @@
 // reports as written is a valid ZIP.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "failing_allocator.h"
 #include "package/package.h"
 #include "package_test_io.h"
 #include "zip_reader.h"
-
-namespace {
-
-// -1: no failure planned; otherwise the number of allocations still to
-// succeed before one fails.
-long allocationsBeforeFailure = -1;
-bool allocationFailed = false;
-
-void* Allocate(std::size_t size) {
-  if (allocationsBeforeFailure == 0) {
-    allocationsBeforeFailure = -1;
-    allocationFailed = true;
-    throw std::bad_alloc();
-  }
-  if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -78,15 +42,15 @@ TEST(PackageAllocation, EveryFailingAllocationIsSurvived) {
   const DocumentBytes bytes;
   for (long failAt = 0;; ++failAt) {
     auto buffer = MakeMemoryBuffer(1u << 20);
-    allocationFailed = false;
-    allocationsBeforeFailure = failAt;
+    FailAllocationAfter(failAt);
     uint32_t result = WriteDocument(buffer.get(), bytes);
-    allocationsBeforeFailure = -1;
+    const bool failed = AllocationFailed();
+    FailAllocationAfter(-1);
     if (result == kPackageOk) {
       std::string written(reinterpret_cast<const char*>(buffer->data), buffer->capacity);
       EXPECT_NO_THROW(ParseZip(written)) << "allocation " << failAt;
     }
-    if (!allocationFailed) {
+    if (!failed) {
       EXPECT_EQ(result, kPackageOk);
       EXPECT_GT(failAt, 20);  // the sequence did allocate
       break;

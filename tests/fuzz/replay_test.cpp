@@ -1,0 +1,84 @@
+// Every input of the call fuzzer's corpus and every finding it made,
+// replayed through the decoder the fuzzer runs: each is a regression test,
+// and the first package each input generates is kept for the conformance
+// check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "call_decoder.h"
+#include "test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// corpus/ holds the seeds and inputs the fuzzer kept; findings/ holds every
+// input that once broke a property. OOXML_FUZZ_REPLAY names another folder
+// instead: a sample of a fuzzing run's corpus, whose packages the
+// conformance check then reads.
+std::vector<fs::path> Folders() {
+  if (const char* replay = std::getenv("OOXML_FUZZ_REPLAY")) return {replay};
+  return {fs::path(OOXML_FUZZ_INPUTS) / "corpus", fs::path(OOXML_FUZZ_INPUTS) / "findings"};
+}
+
+std::vector<fs::path> Inputs() {
+  std::vector<fs::path> inputs;
+  for (const fs::path& path : Folders()) {
+    if (!fs::is_directory(path)) continue;
+    for (const auto& entry : fs::directory_iterator(path))
+      if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+        inputs.push_back(entry.path());
+  }
+  std::sort(inputs.begin(), inputs.end());
+  return inputs;
+}
+
+std::string TestName(const fs::path& input) {
+  std::string name = input.parent_path().filename().string() + "_" + input.filename().string();
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+class Replay : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(Replay, KeepsEveryProperty) {
+  const std::string bytes = ooxml_test::ReadFileBytes(GetParam().string());
+  const auto replay = ooxml_fuzz::ReplayCalls(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                              bytes.size(), /*keepPackages=*/true);
+  for (const std::string& fault : replay.faults) ADD_FAILURE() << fault;
+  if (!replay.packages.empty())
+    ooxml_test::WriteFileBytes(ooxml_test::OutputPath("fuzz_" + TestName(GetParam()) + ".docx"),
+                               replay.packages.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Replay, ::testing::ValuesIn(Inputs()),
+                         [](const auto& info) { return TestName(info.param); });
+
+// The seeds are real documents, and the ones that are refused are refused
+// for the right reason: a replay that generated nothing, or everything,
+// would pass for the wrong one.
+TEST(ReplaySeeds, GenerateTheirDocuments) {
+  const struct {
+    const char* seed;
+    int generated;
+  } cases[] = {
+      {"seed_empty", 1},
+      {"seed_text_runs", 1},
+      {"seed_memory_block_too_small", 0},  // larger than its 1 MiB block
+  };
+  for (const auto& c : cases) {
+    const std::string bytes =
+        ooxml_test::ReadFileBytes((fs::path(OOXML_FUZZ_INPUTS) / "corpus" / c.seed).string());
+    const auto replay = ooxml_fuzz::ReplayCalls(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_EQ(replay.generated, c.generated) << c.seed;
+    EXPECT_GE(replay.calls, 2) << c.seed;
+  }
+}
+
+}  // namespace

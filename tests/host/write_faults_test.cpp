@@ -1,0 +1,142 @@
+// Destinations that fail while the package is written: a full file system,
+// a file that may grow only so far, a memory block too small. Whatever
+// fails, GenerateOOXMLDocument returns false, and a package it reports as
+// written is complete.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+
+#include "docx.h"
+#include "host_records.h"
+#include "memory_host.h"
+#include "package_check.h"
+
+using namespace ooxml_test;
+
+namespace {
+
+// Bytes deflate cannot shrink behind a PNG signature, so that the package
+// is about as large as the image.
+std::string Noise(size_t size, uint64_t seed = 0x9E3779B97F4A7C15ull) {
+  std::string bytes("\x89PNG\r\n\x1a\n", 8);
+  bytes.resize(std::max<size_t>(size, 8));
+  for (size_t i = 8; i < bytes.size(); ++i) {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    bytes[i] = static_cast<char>(seed >> 56);
+  }
+  return bytes;
+}
+
+// A page of text and one picture of `image`.
+void WriteContent(const std::string& image) {
+  _SECTIONFORMAT section = LetterPage();
+  AddSection(&section);
+  _PARAGRAPHFORMAT paragraph = Zeroed<_PARAGRAPHFORMAT>();
+  _CHARFORMAT text = TextFormat(0x1, u"Arial");
+  AddParagraph(&paragraph);
+  AddTextRun(u"Some text before the picture.", &text, &paragraph, 0, _LS_OBJID{}, false);
+  ExitParagraph();
+  _PICTUREFORMAT picture = Zeroed<_PICTUREFORMAT>();
+  picture.width = picture.height = 1440;
+  picture.paragraphFormat = &paragraph;
+  AddPicture(&picture);
+  std::string bytes = image;
+  AddPictureStream(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<uint32_t>(bytes.size()),
+                   IMF_FORMAT_PNG);
+}
+
+// The document in file mode at `path`; what GenerateOOXMLDocument said.
+bool WriteFile(const std::string& path, const std::string& image) {
+  if (!CreateOOXMLDocument(U16(path).c_str())) return false;
+  WriteContent(image);
+  return GenerateOOXMLDocument();
+}
+
+TEST(WriteFaults, FullFileSystemIsReportedAsFalse) {
+  ASSERT_TRUE(CreateOOXMLDocument(u"/dev/full"));
+  WriteContent(Noise(20000));
+  EXPECT_FALSE(GenerateOOXMLDocument());
+  EXPECT_TRUE(ThrowsZanErr([] { GenerateOOXMLDocument(); })) << "the document stays closed";
+}
+
+// The file may grow to `limit` bytes only (RLIMIT_FSIZE): every write past
+// it fails, as on a file system that fills up there.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit reduced = old_;
+    reduced.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &reduced);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int);
+};
+
+TEST(WriteFaults, FileThatCannotGrowToThePackageSizeIsReportedAsFalse) {
+  const std::string image = Noise(24000);
+  const std::string path = TempPath("size_limit.docx");
+  ASSERT_TRUE(WriteFile(path, image));
+  const std::string complete = ReadFileBytes(path);
+  ASSERT_EQ(PackageFault(complete), "");
+
+  int failures = 0;
+  for (size_t limit = 0; limit <= complete.size() + 512; limit += limit < 8192 ? 97 : 499) {
+    bool written;
+    {
+      FileSizeLimit fileSize(limit);
+      written = WriteFile(path, image);
+    }
+    if (!written) {
+      ++failures;
+      continue;
+    }
+    // Reported as written: the file holds all of it.
+    const std::string bytes = ReadFileBytes(path);
+    EXPECT_GE(limit, complete.size()) << limit;
+    EXPECT_EQ(PackageFault(bytes), "") << limit;
+    EXPECT_EQ(Docx::FromBytes(bytes).Raw("word/media/image1.png"), image) << limit;
+  }
+  EXPECT_GT(failures, 40);
+  EXPECT_TRUE(WriteFile(path, image)) << "the limit is lifted";
+}
+
+TEST(WriteFaults, PackagesAroundTheMemoryBlockSizeAreDeliveredWholeOrNotAtAll) {
+  constexpr size_t kBlock = 1u << 20;  // the setting 1
+  int delivered = 0, refused = 0;
+  for (size_t image = kBlock - 24 * 1024; image <= kBlock + 2048; image += 1024) {
+    MemoryHost host;
+    host.settings["Global.MaxOOXMLMemFileSizeGB"] = 1;
+    ASSERT_TRUE(CreateOOXMLDocument(u"memory*block.docx"));
+    const std::string bytes = Noise(image, image);
+    WriteContent(bytes);
+    if (!GenerateOOXMLDocument()) {
+      ++refused;
+      EXPECT_TRUE(host.streams.empty()) << image << ": a package reported as not written was delivered";
+      continue;
+    }
+    ++delivered;
+    ASSERT_EQ(host.streams.size(), 1u) << image;
+    const std::string& package = host.streams.begin()->second;
+    EXPECT_LE(package.size(), kBlock) << image;
+    EXPECT_EQ(PackageFault(package), "") << image;
+    EXPECT_EQ(Docx::FromBytes(package).Raw("word/media/image1.png"), bytes) << image;
+  }
+  // The sweep crosses the edge of the block.
+  EXPECT_GT(delivered, 0);
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace
