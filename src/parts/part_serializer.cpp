@@ -9,6 +9,7 @@
 
 #include "package/package.h"
 #include "parts/namespaces.h"
+#include "parts/wordprocessingml_part.h"
 
 namespace ooxml {
 namespace {
@@ -62,8 +63,8 @@ std::string Dump(xmlDocPtr doc) {
   if (!buffer) throw std::bad_alloc();
   xmlSaveCtxtPtr context = xmlSaveToBuffer(buffer.get(), "UTF-8", 0);
   if (!context) throw std::bad_alloc();
-  xmlSaveDoc(context, doc);
-  xmlSaveClose(context);
+  const long dumped = xmlSaveDoc(context, doc);
+  if (xmlSaveClose(context) < 0 || dumped < 0) throw std::runtime_error("part head not serialised");
   return std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
                      static_cast<size_t>(xmlBufferLength(buffer.get())));
 }
@@ -76,7 +77,7 @@ void DeclareRootNamespaces(xmlNodePtr root) {
 
 PartSerializer::~PartSerializer() {
   // Left by an exception: the stream is closed with what it holds, by the
-  // context that writes it or, before there is one, here.
+  // save context once there is one.
   if (context_)
     xmlSaveClose(context_);
   else if (stream_)
@@ -147,9 +148,10 @@ void PartSerializer::WriteCompleteChildren(xmlNodePtr container) {
   if (!container->children) return;
   if (!container_) Start(container);
   while (xmlNodePtr child = container->children) {
-    xmlSaveTree(context_, child);
+    const long written = xmlSaveTree(context_, child);
     xmlUnlinkNode(child);
     xmlFreeNode(child);
+    if (written < 0) throw std::runtime_error("body block not serialised");
   }
 }
 
@@ -159,20 +161,20 @@ void PartSerializer::Finish(xmlDocPtr doc) {
     for (xmlNodePtr node = container_; node && node->type == XML_ELEMENT_NODE; node = node->parent)
       if (node->next) throw std::logic_error("content after the streamed container");
     // The end tags follow what the context still buffers.
-    xmlSaveFlush(context_);
+    if (xmlSaveFlush(context_) < 0) throw std::runtime_error("body not serialised");
     PartStreamWrite(stream_, tail_.data(), static_cast<uint32_t>(tail_.size()));
-    stream_ = nullptr;  // closed with the context
-    xmlSaveClose(std::exchange(context_, nullptr));
+    stream_ = nullptr;
+    if (xmlSaveClose(std::exchange(context_, nullptr)) < 0) throw std::runtime_error("body not serialised");
     return;
   }
   if (xmlNodePtr root = FirstElementChild(doc)) DeclareRootNamespaces(root);
-  PartStream* stream = std::exchange(stream_, nullptr);
-  if (xmlSaveCtxtPtr context = OpenContext(stream)) {
-    if (doc) xmlSaveDoc(context, doc);
-    xmlSaveClose(context);
-  } else {
-    PartStreamClose(stream);
-  }
+  // Without a context nothing could be written: the destructor closes the
+  // stream, and the part fails.
+  xmlSaveCtxtPtr context = OpenContext(stream_);
+  if (!context) throw std::bad_alloc();
+  stream_ = nullptr;  // the context closes it
+  const long dumped = doc ? xmlSaveDoc(context, doc) : 0;
+  if (xmlSaveClose(context) < 0 || dumped < 0) throw std::runtime_error("part not serialised");
 }
 
 }  // namespace ooxml

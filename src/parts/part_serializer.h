@@ -33,7 +33,8 @@ class PartSerializer {
   // the root.
   void WriteCompleteChildren(xmlNodePtr container);
   // Writes `doc` (null: nothing), or what of it has not been written yet,
-  // and closes the stream.
+  // and closes the stream. Throws when libxml2 could not serialise it all;
+  // the stream is closed then too (by the destructor).
   void Finish(xmlDocPtr doc);
 
  private:
@@ -45,7 +46,8 @@ class PartSerializer {
   std::string tail_;                // the end tags from the container up
 };
 
-// Declares on `root` the eleven namespaces of every part's root.
+// Declares on `root` the eleven namespaces of every part's root; throws
+// std::bad_alloc when libxml2 cannot.
 void DeclareRootNamespaces(xmlNodePtr root);
 
 }  // namespace ooxml

@@ -19,7 +19,7 @@
 #include "host_records.h"
 #include "package_check.h"
 #include "test_paths.h"
-#include "weak_calls.h"
+#include "ooxmlwriter/ooxmlwriter.h"
 #include "zip_reader.h"
 
 namespace {
@@ -30,7 +30,6 @@ using namespace ooxml_test;
 // (true for the calls that return nothing).
 struct Step {
   const char* name;
-  bool available;
   std::function<bool()> call;
   bool isStyleCall = false;
 };
@@ -145,35 +144,35 @@ struct Records {
 
 std::vector<Step> Document(Records& r, const std::u16string& destination) {
   auto run = [&r](const char16_t* text, _CHARFORMAT* format, bool inHyperlink = false) {
-    return Step{"AddTextRun", Available(AddTextRun),
+    return Step{"AddTextRun",
                 [=, &r] { return AddTextRun(text, format, &r.normal, 0, _LS_OBJID{}, inHyperlink); }};
   };
   auto paragraph = [](_PARAGRAPHFORMAT* format) {
-    return Step{"AddParagraph", Available(AddParagraph), [=] { return AddParagraph(format); }};
+    return Step{"AddParagraph", [=] { return AddParagraph(format); }};
   };
   auto exit = [](const char* name, void (*call)()) {
-    return Step{name, Available(call), [=] { return call(), true; }};
+    return Step{name, [=] { return call(), true; }};
   };
   const Step exitParagraph = exit("ExitParagraph", ExitParagraph);
   return {
-      {"CreateOOXMLDocument", true, [&] { return CreateOOXMLDocument(destination.c_str()); }},
-      {"AddDocInfo", Available(AddDocInfo), [&] { return AddDocInfo(&r.info), true; }},
-      {"AddCharStyle", Available(AddCharStyle),
+      {"CreateOOXMLDocument", [&] { return CreateOOXMLDocument(destination.c_str()); }},
+      {"AddDocInfo", [&] { return AddDocInfo(&r.info), true; }},
+      {"AddCharStyle",
        [&] { return AddCharStyle(&r.emphasis, 1, u"Emphasis", false), true; }, true},
-      {"AddParaStyle", Available(AddParaStyle),
+      {"AddParaStyle",
        [&] { return AddParaStyle(&r.normal, 1, u"Normal", true, false), true; }, true},
-      {"AddParaStyle", Available(AddParaStyle),
+      {"AddParaStyle",
        [&] { return AddParaStyle(&r.heading, 2, u"Heading 1", true, false), true; }, true},
-      {"AddSection", Available(AddSection), [&] { return AddSection(&r.section); }},
-      {"SetPageColor", Available(SetPageColor), [&] { return SetPageColor(&r.pageColor), true; }},
-      {"SetHeaderEvenOdd", Available(SetHeaderEvenOdd), [] { return SetHeaderEvenOdd(true), true; }},
-      {"AddHeader", Available(AddHeader), [] { return AddHeader(LE_WHEREVISIBLE_DEFAULT), true; }},
+      {"AddSection", [&] { return AddSection(&r.section); }},
+      {"SetPageColor", [&] { return SetPageColor(&r.pageColor), true; }},
+      {"SetHeaderEvenOdd", [] { return SetHeaderEvenOdd(true), true; }},
+      {"AddHeader", [] { return AddHeader(LE_WHEREVISIBLE_DEFAULT), true; }},
       paragraph(&r.normal),
       run(u"Page ", &r.plain),
-      {"AddFieldCode", Available(AddFieldCode), [&] { return AddFieldCode(LE_FIELDCODE_PAGE, &r.plain); }},
+      {"AddFieldCode", [&] { return AddFieldCode(LE_FIELDCODE_PAGE, &r.plain); }},
       exitParagraph,
       exit("ExitHeader", ExitHeader),
-      {"AddFooter", Available(AddFooter), [] { return AddFooter(LE_WHEREVISIBLE_DEFAULT), true; }},
+      {"AddFooter", [] { return AddFooter(LE_WHEREVISIBLE_DEFAULT), true; }},
       paragraph(&r.normal),
       run(u"Footer", &r.plain),
       exitParagraph,
@@ -186,10 +185,10 @@ std::vector<Step> Document(Records& r, const std::u16string& destination) {
       run(u"bold italic German", &r.emphasis),
       exit("SetNewLine", SetNewLine),
       run(u"and a second line & <markup>.", &r.plain),
-      {"AddHyperLink", Available(AddHyperLink), [&] { return AddHyperLink(&r.link), true; }},
+      {"AddHyperLink", [&] { return AddHyperLink(&r.link), true; }},
       run(u" A link.", &r.plain, true),
-      {"AddFormObjectBegin", Available(AddFormObjectBegin), [&] { return AddFormObjectBegin(&r.checkBox); }},
-      {"AddFormObjectEnd", Available(AddFormObjectEnd), [] { return AddFormObjectEnd(); }},
+      {"AddFormObjectBegin", [&] { return AddFormObjectBegin(&r.checkBox); }},
+      {"AddFormObjectEnd", [] { return AddFormObjectEnd(); }},
       exitParagraph,
       paragraph(&r.bulleted),
       run(u"A bullet", &r.plain),
@@ -197,8 +196,8 @@ std::vector<Step> Document(Records& r, const std::u16string& destination) {
       paragraph(&r.numbered),
       run(u"A number", &r.plain),
       exitParagraph,
-      {"AddTable", Available(AddTable), [&] { return AddTable(&r.table), true; }},
-      {"AddTableRow", Available(AddTableRow), [&] { return AddTableRow(&r.row), true; }},
+      {"AddTable", [&] { return AddTable(&r.table), true; }},
+      {"AddTableRow", [&] { return AddTableRow(&r.row), true; }},
       paragraph(&r.normal),
       run(u"Cell 1", &r.plain),
       exitParagraph,
@@ -207,18 +206,18 @@ std::vector<Step> Document(Records& r, const std::u16string& destination) {
       run(u"Cell 2", &r.plain),
       exitParagraph,
       exit("ExitCell", ExitCell),
-      {"ExitTable", Available(ExitTable), [] { return ExitTable(240), true; }},
-      {"AddPicture", Available(AddPicture), [&] { return AddPicture(&r.picture), true; }},
-      {"AddPictureStream", Available(AddPictureStream),
+      {"ExitTable", [] { return ExitTable(240), true; }},
+      {"AddPicture", [&] { return AddPicture(&r.picture), true; }},
+      {"AddPictureStream",
        [&] { return AddPictureStream(r.png.data(), static_cast<uint32_t>(r.png.size()), IMF_FORMAT_PNG), true; }},
-      {"AddTextBox", Available(AddTextBox), [&] { return AddTextBox(&r.box); }},
+      {"AddTextBox", [&] { return AddTextBox(&r.box); }},
       paragraph(&r.normal),
       run(u"In a text box", &r.plain),
       exitParagraph,
       exit("AddTextBoxFinished", AddTextBoxFinished),
-      {"AddRuleLine", Available(AddRuleLine), [&] { return AddRuleLine(&r.line), true; }},
+      {"AddRuleLine", [&] { return AddRuleLine(&r.line), true; }},
       exit("SetEndSection", SetEndSection),
-      {"GenerateOOXMLDocument", true, [] { return GenerateOOXMLDocument(); }},
+      {"GenerateOOXMLDocument", [] { return GenerateOOXMLDocument(); }},
   };
 }
 
@@ -276,7 +275,6 @@ struct Ending {
 void RunSteps(const std::vector<Step>& steps, Ending& ending) {
   ending.Reset();
   for (const Step& step : steps) {
-    if (!step.available) continue;
     bool result = false;
     try {
       result = step.call();

@@ -14,7 +14,7 @@
 #include "call_format.h"
 #include "memory_host.h"
 #include "package_check.h"
-#include "weak_calls.h"
+#include "ooxmlwriter/ooxmlwriter.h"
 
 namespace ooxml_fuzz {
 namespace {
@@ -102,12 +102,10 @@ class Decoder {
     while (!in_.AtEnd() && work_ < kWorkBudget) Step(static_cast<Op>(in_.U8() % kOpCount));
     // No document outlives its input: a new one without a path replaces it,
     // and generating that one fails and frees it.
-    if (ooxml_test::Available(CreateOOXMLDocument) && ooxml_test::Available(GenerateOOXMLDocument)) {
-      try {
-        CreateOOXMLDocument(nullptr);
-        GenerateOOXMLDocument();
-      } catch (ZANERR) {
-      }
+    try {
+      CreateOOXMLDocument(nullptr);
+      GenerateOOXMLDocument();
+    } catch (ZANERR) {
     }
     return std::move(replay_);
   }
@@ -127,7 +125,6 @@ class Decoder {
   template <class R, class... P, class... A>
   Outcome Call(const char* name, bool passesAllocationFailures, R (*call)(P...), A... args) {
     Outcome outcome;
-    if (!call) return outcome;
     ++replay_.calls;
     ++work_;
     try {

@@ -6,8 +6,7 @@
 // - after a GenerateOOXMLDocument that returned true exactly one package
 //   was delivered, and it is sound (PackageFault); after one that returned
 //   false or threw, nothing was delivered.
-// Sanitizer reports are the sanitizers' business. Calls the library does not
-// define yet are skipped.
+// Sanitizer reports are the sanitizers' business.
 #pragma once
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 // document or in the wrong place. Each row states the outcome: the call
 // returns, or throws ZANERR_FAILED; and whether the document is open after
 // it. A document left open must still generate a sound package, which is
-// kept for the conformance check. Calls the library does not define yet are
-// skipped.
+// kept for the conformance check. Calls the library has only placeholders
+// for are skipped.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +14,7 @@
 #include "docx.h"
 #include "host_records.h"
 #include "package_check.h"
-#include "weak_calls.h"
+#include "pending_calls.h"
 
 using namespace ooxml_test;
 
@@ -32,7 +32,6 @@ enum class After { kOpen, kClosed };
 struct Case {
   const char* call;
   const char* input;
-  bool available;
   std::function<void()> run;
   Outcome outcome;
   After after;
@@ -101,12 +100,12 @@ std::vector<Case> DocumentCases() {
   const After open = After::kOpen, closed = After::kClosed;
   return {
       // Sections and page colour.
-      {"AddSection", "null record", Available(AddSection), [] { AddSection(nullptr); }, E, closed},
-      {"AddSection", "2 columns, no column array", Available(AddSection),
+      {"AddSection", "null record", [] { AddSection(nullptr); }, E, closed},
+      {"AddSection", "2 columns, no column array",
        [] { auto f = Page(); f.columnCount = 2; AddSection(&f); }, E, closed},
-      {"AddSection", "-3 columns, no column array", Available(AddSection),
+      {"AddSection", "-3 columns, no column array",
        [] { auto f = Page(); f.columnCount = -3; AddSection(&f); }, R, open},
-      {"AddSection", "start, direction and sizes outside their ranges", Available(AddSection),
+      {"AddSection", "start, direction and sizes outside their ranges",
        [] {
          auto f = Page();
          f.sectionStart = 99;
@@ -116,30 +115,30 @@ std::vector<Case> DocumentCases() {
          AddSection(&f);
        },
        R, open},
-      {"SetEndSection", "no section yet", Available(SetEndSection), [] { SetEndSection(); }, R, open, false},
-      {"SetPageColor", "null record", Available(SetPageColor), [] { SetPageColor(nullptr); }, E, closed},
-      {"SetPageColor", "no section yet", Available(SetPageColor),
+      {"SetEndSection", "no section yet", [] { SetEndSection(); }, R, open, false},
+      {"SetPageColor", "null record", [] { SetPageColor(nullptr); }, E, closed},
+      {"SetPageColor", "no section yet",
        [] { _PAGECOLORFORMAT f{0xFF, 65536}; SetPageColor(&f); }, E, closed, false},
-      {"SetPageColor", "opacity outside 1 to 65536", Available(SetPageColor),
+      {"SetPageColor", "opacity outside 1 to 65536",
        [] { _PAGECOLORFORMAT f{0xFFFFFFFFu, -5}; SetPageColor(&f); }, R, open},
       // Headers and footers.
-      {"AddHeader", "no section yet", Available(AddHeader), [] { AddHeader(LE_WHEREVISIBLE_DEFAULT); }, E, closed, false},
-      {"AddHeader", "pages 77", Available(AddHeader),
+      {"AddHeader", "no section yet", [] { AddHeader(LE_WHEREVISIBLE_DEFAULT); }, E, closed, false},
+      {"AddHeader", "pages 77",
        [] { AddHeader(static_cast<_LE_WHEREVISIBLE>(77)); ExitHeader(); }, R, open},
-      {"AddFooter", "no section yet", Available(AddFooter), [] { AddFooter(LE_WHEREVISIBLE_DEFAULT); }, E, closed, false},
-      {"ExitHeader", "a paragraph on top", Available(ExitHeader), [] { ExitHeader(); }, R, open, true, OpenParagraph},
-      {"ExitFooter", "nothing open", Available(ExitFooter), [] { ExitFooter(); ExitFooter(); }, R, open},
+      {"AddFooter", "no section yet", [] { AddFooter(LE_WHEREVISIBLE_DEFAULT); }, E, closed, false},
+      {"ExitHeader", "a paragraph on top", [] { ExitHeader(); }, R, open, true, OpenParagraph},
+      {"ExitFooter", "nothing open", [] { ExitFooter(); ExitFooter(); }, R, open},
       // Paragraphs and text.
-      {"AddParagraph", "null record", Available(AddParagraph), [] { AddParagraph(nullptr); }, R, open},
-      {"AddParagraph", "3 tab stops, no array", Available(AddParagraph),
+      {"AddParagraph", "null record", [] { AddParagraph(nullptr); }, R, open},
+      {"AddParagraph", "3 tab stops, no array",
        [] { auto f = Plain(); f.tabCount = 3; AddParagraph(&f); }, E, closed},
-      {"AddParagraph", "-5 tab stops, no array", Available(AddParagraph),
+      {"AddParagraph", "-5 tab stops, no array",
        [] { auto f = Plain(); f.tabCount = -5; AddParagraph(&f); }, R, open},
-      {"AddParagraph", "a numbered list, no bullet record", Available(AddParagraph),
+      {"AddParagraph", "a numbered list, no bullet record",
        [] { auto f = Plain(); f.mask = 0x80; f.numberingType = 2; AddParagraph(&f); }, E, closed},
-      {"AddParagraph", "borders flagged, no border record", Available(AddParagraph),
+      {"AddParagraph", "borders flagged, no border record",
        [] { auto f = Plain(); f.extraMask = 0x1 | 0x20; AddParagraph(&f); }, R, open},
-      {"AddParagraph", "every value outside its table", Available(AddParagraph),
+      {"AddParagraph", "every value outside its table",
        [] {
          auto f = Plain();
          f.mask = 0xFFFFFFFFu & ~0x80u;
@@ -156,18 +155,18 @@ std::vector<Case> DocumentCases() {
          AddParagraph(&f);
        },
        R, open},
-      {"AddParagraph", "no section yet", Available(AddParagraph), [] { AddParagraph(nullptr); ExitParagraph(); }, R, open, false},
-      {"ExitParagraph", "nothing open, twice", Available(ExitParagraph), [] { ExitParagraph(); ExitParagraph(); }, R, open},
-      {"SetNewLine", "no paragraph", Available(SetNewLine), [] { SetNewLine(); }, R, open},
-      {"AddTextRun", "null text", Available(AddTextRun), [] { Run(nullptr, Text()); }, R, open, true, OpenParagraph},
-      {"AddTextRun", "null character format", Available(AddTextRun),
+      {"AddParagraph", "no section yet", [] { AddParagraph(nullptr); ExitParagraph(); }, R, open, false},
+      {"ExitParagraph", "nothing open, twice", [] { ExitParagraph(); ExitParagraph(); }, R, open},
+      {"SetNewLine", "no paragraph", [] { SetNewLine(); }, R, open},
+      {"AddTextRun", "null text", [] { Run(nullptr, Text()); }, R, open, true, OpenParagraph},
+      {"AddTextRun", "null character format",
        [] { AddTextRun(u"x", nullptr, nullptr, 0, _LS_OBJID{}, false); }, E, closed, true, OpenParagraph},
-      {"AddTextRun", "null font name", Available(AddTextRun),
+      {"AddTextRun", "null font name",
        [] { Run(u"x", TextFormat(0x1, nullptr)); }, E, closed, true, OpenParagraph},
-      {"AddTextRun", "a drop cap without its paragraph format", Available(AddTextRun),
+      {"AddTextRun", "a drop cap without its paragraph format",
        [] { Run(u"Drop", Text()); }, E, closed, true,
        [] { auto f = Plain(); f.dropCap = 1; f.dropCapLines = 3; AddParagraph(&f); }},
-      {"AddTextRun", "every value outside its table", Available(AddTextRun),
+      {"AddTextRun", "every value outside its table",
        [] {
          auto f = Text();
          f.mask = 0xFFFFFFFFu;
@@ -185,7 +184,7 @@ std::vector<Case> DocumentCases() {
          AddTextRun(u"y", &f, nullptr, INT32_MIN, _LS_OBJID{}, true);
        },
        R, open, true, OpenParagraph},
-      {"AddTextRun", "control characters, lone surrogates, U+FFFE", Available(AddTextRun),
+      {"AddTextRun", "control characters, lone surrogates, U+FFFE",
        [] {
          const char16_t text[] = {u'a', 0x0001, 0x001F, 0xD800, u'b', 0xDC00, 0xFFFE, 0xFFFF, 0x000B, 0};
          _CHARFORMAT f = Text();
@@ -193,16 +192,16 @@ std::vector<Case> DocumentCases() {
          Run(text, f);
        },
        R, open, true, OpenParagraph},
-      {"AddTextRun", "no paragraph", Available(AddTextRun), [] { Run(u"x", Text()); }, R, open},
+      {"AddTextRun", "no paragraph", [] { Run(u"x", Text()); }, R, open},
       // Fields and hyperlinks.
-      {"AddFieldCode", "null character format", Available(AddFieldCode),
+      {"AddFieldCode", "null character format",
        [] { AddFieldCode(LE_FIELDCODE_PAGE, nullptr); }, E, closed, true, OpenParagraph},
-      {"AddFieldCode", "kind 99", Available(AddFieldCode),
+      {"AddFieldCode", "kind 99",
        [] { _CHARFORMAT f = Text(); AddFieldCode(static_cast<_LE_FIELDCODE>(99), &f); }, R, open, true, OpenParagraph},
-      {"AddHyperLink", "null record", Available(AddHyperLink), [] { AddHyperLink(nullptr); }, E, closed},
-      {"AddHyperLink", "null target", Available(AddHyperLink),
+      {"AddHyperLink", "null record", [] { AddHyperLink(nullptr); }, E, closed},
+      {"AddHyperLink", "null target",
        [] { _HYPERLINKFORMAT f{nullptr, 0}; AddHyperLink(&f); }, E, closed},
-      {"AddHyperLink", "location 99, a target that is no URI", Available(AddHyperLink),
+      {"AddHyperLink", "location 99, a target that is no URI",
        [] {
          _HYPERLINKFORMAT f{u"::<>\"' \t%zz#a#b[]", 99};
          AddHyperLink(&f);
@@ -212,27 +211,27 @@ std::vector<Case> DocumentCases() {
        },
        R, open},
       // Styles: failures leave the document open.
-      {"AddParaStyle", "null record", Available(AddParaStyle),
+      {"AddParaStyle", "null record",
        [] { AddParaStyle(nullptr, 1, u"Style", true, false); }, E, open},
-      {"AddParaStyle", "null name, number INT32_MIN", Available(AddParaStyle),
+      {"AddParaStyle", "null name, number INT32_MIN",
        [] { auto f = Plain(); AddParaStyle(&f, INT32_MIN, nullptr, true, false); }, R, open},
-      {"AddParaStyle", "2 tab stops, no array", Available(AddParaStyle),
+      {"AddParaStyle", "2 tab stops, no array",
        [] { auto f = Plain(); f.tabCount = 2; AddParaStyle(&f, 1, u"Tabs", true, false); }, E, open},
-      {"AddCharStyle", "null record", Available(AddCharStyle),
+      {"AddCharStyle", "null record",
        [] { AddCharStyle(nullptr, 1, u"Style", false); }, E, open},
-      {"AddCharStyle", "null font name", Available(AddCharStyle),
+      {"AddCharStyle", "null font name",
        [] { auto f = TextFormat(0x1, nullptr); AddCharStyle(&f, 1, u"Style", false); }, E, open},
-      {"AddCharStyle", "null name", Available(AddCharStyle),
+      {"AddCharStyle", "null name",
        [] { auto f = Text(); AddCharStyle(&f, 1, nullptr, false); }, R, open},
       // Document properties.
-      {"AddDocInfo", "null record", Available(AddDocInfo), [] { AddDocInfo(nullptr); }, E, closed},
-      {"AddDocInfo", "every string null, compatibility INT32_MIN", Available(AddDocInfo),
+      {"AddDocInfo", "null record", [] { AddDocInfo(nullptr); }, E, closed},
+      {"AddDocInfo", "every string null, compatibility INT32_MIN",
        [] { auto f = Zeroed<_DOCPROPS>(); f.compatibilityMode = INT32_MIN; AddDocInfo(&f); }, R, open},
       // Tables.
-      {"AddTable", "null record", Available(AddTable), [] { AddTable(nullptr); }, E, closed},
-      {"AddTable", "3 columns, no width array", Available(AddTable),
+      {"AddTable", "null record", [] { AddTable(nullptr); }, E, closed},
+      {"AddTable", "3 columns, no width array",
        [] { auto f = Zeroed<_TABLEFORMAT>(); f.columnCount = 3; AddTable(&f); }, E, closed},
-      {"AddTable", "-1 columns, no width array, justification 99", Available(AddTable),
+      {"AddTable", "-1 columns, no width array, justification 99",
        [] {
          auto f = Zeroed<_TABLEFORMAT>();
          f.columnCount = -1;
@@ -241,10 +240,10 @@ std::vector<Case> DocumentCases() {
          ExitTable(INT32_MIN);
        },
        R, open},
-      {"AddTableRow", "null record", Available(AddTableRow), [] { AddTableRow(nullptr); }, E, closed, true, OpenTable},
-      {"AddTableRow", "2 cells, no cell array", Available(AddTableRow),
+      {"AddTableRow", "null record", [] { AddTableRow(nullptr); }, E, closed, true, OpenTable},
+      {"AddTableRow", "2 cells, no cell array",
        [] { auto f = Zeroed<_TABLEROWFORMAT>(); f.cellCount = 2; AddTableRow(&f); }, E, closed, true, OpenTable},
-      {"AddTableRow", "no table open", Available(AddTableRow),
+      {"AddTableRow", "no table open",
        [] {
          auto cell = Zeroed<_TABLECELLFORMAT>();
          auto row = Zeroed<_TABLEROWFORMAT>();
@@ -254,7 +253,7 @@ std::vector<Case> DocumentCases() {
          ExitCell();
        },
        R, open},
-      {"AddTableRow", "cells outside the grid", Available(AddTableRow),
+      {"AddTableRow", "cells outside the grid",
        [] {
          auto cell = Zeroed<_TABLECELLFORMAT>();
          cell.firstColumn = cell.startColumn = 99;
@@ -271,16 +270,16 @@ std::vector<Case> DocumentCases() {
          ExitTable(0);
        },
        R, open, true, OpenTable},
-      {"ExitCell", "nothing open", Available(ExitCell), [] { ExitCell(); }, R, open},
-      {"ExitTable", "nothing open", Available(ExitTable), [] { ExitTable(240); }, R, open},
+      {"ExitCell", "nothing open", [] { ExitCell(); }, R, open},
+      {"ExitTable", "nothing open", [] { ExitTable(240); }, R, open},
       // Pictures.
-      {"AddPicture", "null record", Available(AddPicture), [] { AddPicture(nullptr); }, E, closed},
-      {"AddPicture", "null paragraph format", Available(AddPicture),
+      {"AddPicture", "null record", [] { AddPicture(nullptr); }, E, closed},
+      {"AddPicture", "null paragraph format",
        [] { auto f = Zeroed<_PICTUREFORMAT>(); AddPicture(&f); }, E, closed},
-      {"AddIrregularPicture", "null record", Available(AddIrregularPicture),
+      {"AddIrregularPicture", "null record",
        [] { AddIrregularPicture(nullptr); }, E, closed},
       // Without its bands the picture floats with no wrap outline.
-      {"AddIrregularPicture", "2 bands, no band array, divisors 0", Available(AddIrregularPicture),
+      {"AddIrregularPicture", "2 bands, no band array, divisors 0",
        [] {
          auto f = Zeroed<_IRREGULARPICTUREFORMAT>();
          f.bandCount = 2;
@@ -290,17 +289,17 @@ std::vector<Case> DocumentCases() {
          AddPictureStream(bytes, 4, IMF_FORMAT_JPEG);
        },
        R, open, true, OpenParagraph},
-      {"AddPictureStream", "null bytes with a length", Available(AddPictureStream),
+      {"AddPictureStream", "null bytes with a length",
        [] { AddPictureStream(nullptr, 10, IMF_FORMAT_PNG); }, E, closed, true, PlacePicture},
-      {"AddPictureStream", "null bytes, no length, format 99", Available(AddPictureStream),
+      {"AddPictureStream", "null bytes, no length, format 99",
        [] { AddPictureStream(nullptr, 0, static_cast<IMF_FORMAT>(99)); }, R, open, true, PlacePicture},
-      {"AddPictureStream", "no picture placed", Available(AddPictureStream),
+      {"AddPictureStream", "no picture placed",
        [] { unsigned char bytes[4] = {1, 2, 3, 4}; AddPictureStream(bytes, 4, IMF_FORMAT_PNG); }, R, open},
       // Text boxes and rule lines.
-      {"AddTextBox", "null record", Available(AddTextBox), [] { AddTextBox(nullptr); }, E, closed},
-      {"AddTextBoxFinished", "nothing open", Available(AddTextBoxFinished), [] { AddTextBoxFinished(); }, R, open},
-      {"AddRuleLine", "null record", Available(AddRuleLine), [] { AddRuleLine(nullptr); }, E, closed},
-      {"AddRuleLine", "no section yet, values outside their tables", Available(AddRuleLine),
+      {"AddTextBox", "null record", [] { AddTextBox(nullptr); }, E, closed},
+      {"AddTextBoxFinished", "nothing open", [] { AddTextBoxFinished(); }, R, open},
+      {"AddRuleLine", "null record", [] { AddRuleLine(nullptr); }, E, closed},
+      {"AddRuleLine", "no section yet, values outside their tables",
        [] {
          auto f = Zeroed<_RuleLine>();
          f.style = 99;
@@ -311,18 +310,18 @@ std::vector<Case> DocumentCases() {
        },
        X, open, false},
       // Form fields.
-      {"AddFormObjectBegin", "null record", Available(AddFormObjectBegin),
+      {"AddFormObjectBegin", "null record",
        [] { AddFormObjectBegin(nullptr); }, E, closed, true, OpenParagraph},
       // A check box without a name is written without one.
-      {"AddFormObjectBegin", "a check box without its name", Available(AddFormObjectBegin),
+      {"AddFormObjectBegin", "a check box without its name",
        [] { auto f = Zeroed<_RANGE>(); f.kind = 57; AddFormObjectBegin(&f); AddFormObjectEnd(); }, R, open, true,
        OpenParagraph},
-      {"AddFormObjectBegin", "kind 12", Available(AddFormObjectBegin),
+      {"AddFormObjectBegin", "kind 12",
        [] { auto f = Zeroed<_RANGE>(); f.kind = 12; AddFormObjectBegin(&f); AddFormObjectEnd(); }, R, open, true,
        OpenParagraph},
-      {"AddFormObjectEnd", "no paragraph", Available(AddFormObjectEnd), [] { AddFormObjectEnd(); }, R, open},
+      {"AddFormObjectEnd", "no paragraph", [] { AddFormObjectEnd(); }, R, open},
       // The lifecycle.
-      {"GenerateOOXMLDocument", "twice", true, [] { GenerateOOXMLDocument(); GenerateOOXMLDocument(); }, E, closed},
+      {"GenerateOOXMLDocument", "twice", [] { GenerateOOXMLDocument(); GenerateOOXMLDocument(); }, E, closed},
   };
 }
 
@@ -331,7 +330,7 @@ TEST(BadInput, EveryCallWithADocumentOpen) {
   int ran = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
-    if (!c.available) continue;
+    if (Pending(c.call)) continue;
     ++ran;
     const std::string name = "bad_input_" + std::to_string(i) + ".docx";
     const std::string path = TempPath(name);
@@ -383,44 +382,44 @@ TEST(BadInput, EveryCallWithoutADocument) {
   auto range = Zeroed<_RANGE>();
   range.kind = 58;
   const std::vector<Case> cases = {
-      {"GenerateOOXMLDocument", "", true, [] { GenerateOOXMLDocument(); }, E, After::kClosed},
-      {"AddSection", "", Available(AddSection), [&] { AddSection(&section); }, E, After::kClosed},
-      {"SetEndSection", "", Available(SetEndSection), [] { SetEndSection(); }, E, After::kClosed},
-      {"SetPageColor", "", Available(SetPageColor), [&] { SetPageColor(&color); }, E, After::kClosed},
-      {"AddHeader", "", Available(AddHeader), [] { AddHeader(LE_WHEREVISIBLE_DEFAULT); }, E, After::kClosed},
-      {"ExitHeader", "", Available(ExitHeader), [] { ExitHeader(); }, R, After::kClosed},
-      {"AddFooter", "", Available(AddFooter), [] { AddFooter(LE_WHEREVISIBLE_DEFAULT); }, E, After::kClosed},
-      {"ExitFooter", "", Available(ExitFooter), [] { ExitFooter(); }, R, After::kClosed},
-      {"SetHeaderEvenOdd", "", Available(SetHeaderEvenOdd), [] { SetHeaderEvenOdd(true); }, E, After::kClosed},
-      {"AddParagraph", "", Available(AddParagraph), [&] { AddParagraph(&paragraph); }, E, After::kClosed},
-      {"ExitParagraph", "", Available(ExitParagraph), [] { ExitParagraph(); }, R, After::kClosed},
-      {"SetNewLine", "", Available(SetNewLine), [] { SetNewLine(); }, R, After::kClosed},
-      {"AddTextRun", "", Available(AddTextRun),
+      {"GenerateOOXMLDocument", "", [] { GenerateOOXMLDocument(); }, E, After::kClosed},
+      {"AddSection", "", [&] { AddSection(&section); }, E, After::kClosed},
+      {"SetEndSection", "", [] { SetEndSection(); }, E, After::kClosed},
+      {"SetPageColor", "", [&] { SetPageColor(&color); }, E, After::kClosed},
+      {"AddHeader", "", [] { AddHeader(LE_WHEREVISIBLE_DEFAULT); }, E, After::kClosed},
+      {"ExitHeader", "", [] { ExitHeader(); }, R, After::kClosed},
+      {"AddFooter", "", [] { AddFooter(LE_WHEREVISIBLE_DEFAULT); }, E, After::kClosed},
+      {"ExitFooter", "", [] { ExitFooter(); }, R, After::kClosed},
+      {"SetHeaderEvenOdd", "", [] { SetHeaderEvenOdd(true); }, E, After::kClosed},
+      {"AddParagraph", "", [&] { AddParagraph(&paragraph); }, E, After::kClosed},
+      {"ExitParagraph", "", [] { ExitParagraph(); }, R, After::kClosed},
+      {"SetNewLine", "", [] { SetNewLine(); }, R, After::kClosed},
+      {"AddTextRun", "",
        [&] { AddTextRun(u"x", &text, &paragraph, 0, _LS_OBJID{}, false); }, E, After::kClosed},
-      {"AddFieldCode", "", Available(AddFieldCode), [&] { AddFieldCode(LE_FIELDCODE_PAGE, &text); }, E, After::kClosed},
-      {"AddHyperLink", "", Available(AddHyperLink), [&] { AddHyperLink(&link); }, E, After::kClosed},
-      {"AddParaStyle", "", Available(AddParaStyle), [&] { AddParaStyle(&paragraph, 1, u"S", true, false); }, E,
+      {"AddFieldCode", "", [&] { AddFieldCode(LE_FIELDCODE_PAGE, &text); }, E, After::kClosed},
+      {"AddHyperLink", "", [&] { AddHyperLink(&link); }, E, After::kClosed},
+      {"AddParaStyle", "", [&] { AddParaStyle(&paragraph, 1, u"S", true, false); }, E,
        After::kClosed},
-      {"AddCharStyle", "", Available(AddCharStyle), [&] { AddCharStyle(&text, 1, u"S", false); }, E, After::kClosed},
-      {"AddDocInfo", "", Available(AddDocInfo), [&] { AddDocInfo(&info); }, E, After::kClosed},
-      {"AddTable", "", Available(AddTable), [&] { AddTable(&table); }, X, After::kClosed},
-      {"AddTableRow", "", Available(AddTableRow), [&] { AddTableRow(&row); }, X, After::kClosed},
-      {"ExitCell", "", Available(ExitCell), [] { ExitCell(); }, X, After::kClosed},
-      {"ExitTable", "", Available(ExitTable), [] { ExitTable(0); }, X, After::kClosed},
-      {"AddPicture", "", Available(AddPicture), [&] { AddPicture(&picture); }, E, After::kClosed},
-      {"AddIrregularPicture", "", Available(AddIrregularPicture), [&] { AddIrregularPicture(&irregular); }, E,
+      {"AddCharStyle", "", [&] { AddCharStyle(&text, 1, u"S", false); }, E, After::kClosed},
+      {"AddDocInfo", "", [&] { AddDocInfo(&info); }, E, After::kClosed},
+      {"AddTable", "", [&] { AddTable(&table); }, X, After::kClosed},
+      {"AddTableRow", "", [&] { AddTableRow(&row); }, X, After::kClosed},
+      {"ExitCell", "", [] { ExitCell(); }, X, After::kClosed},
+      {"ExitTable", "", [] { ExitTable(0); }, X, After::kClosed},
+      {"AddPicture", "", [&] { AddPicture(&picture); }, E, After::kClosed},
+      {"AddIrregularPicture", "", [&] { AddIrregularPicture(&irregular); }, E,
        After::kClosed},
-      {"AddPictureStream", "", Available(AddPictureStream), [&] { AddPictureStream(bytes, 4, IMF_FORMAT_PNG); }, E,
+      {"AddPictureStream", "", [&] { AddPictureStream(bytes, 4, IMF_FORMAT_PNG); }, E,
        After::kClosed},
-      {"AddTextBox", "", Available(AddTextBox), [&] { AddTextBox(&box); }, E, After::kClosed},
-      {"AddTextBoxFinished", "", Available(AddTextBoxFinished), [] { AddTextBoxFinished(); }, X, After::kClosed},
-      {"AddRuleLine", "", Available(AddRuleLine), [&] { AddRuleLine(&line); }, E, After::kClosed},
-      {"AddFormObjectBegin", "", Available(AddFormObjectBegin), [&] { AddFormObjectBegin(&range); }, X,
+      {"AddTextBox", "", [&] { AddTextBox(&box); }, E, After::kClosed},
+      {"AddTextBoxFinished", "", [] { AddTextBoxFinished(); }, X, After::kClosed},
+      {"AddRuleLine", "", [&] { AddRuleLine(&line); }, E, After::kClosed},
+      {"AddFormObjectBegin", "", [&] { AddFormObjectBegin(&range); }, X,
        After::kClosed},
-      {"AddFormObjectEnd", "", Available(AddFormObjectEnd), [] { AddFormObjectEnd(); }, X, After::kClosed},
+      {"AddFormObjectEnd", "", [] { AddFormObjectEnd(); }, X, After::kClosed},
   };
   for (const Case& c : cases) {
-    if (!c.available) continue;
+    if (Pending(c.call)) continue;
     const Ending ending = Call(c.run);
     EXPECT_TRUE(Matches(c.outcome, ending)) << c.call << ": " << Name(ending);
     EXPECT_EQ(Call([] { GenerateOOXMLDocument(); }), Ending::kHostError) << c.call << " opened a document";

@@ -17,7 +17,7 @@
 #include "docx.h"
 #include "host_records.h"
 #include "memory_host.h"
-#include "weak_calls.h"
+#include "pending_calls.h"
 
 using namespace ooxml_test;
 
@@ -47,20 +47,18 @@ void WriteDocument(const std::string& path, const std::string& text) {
   AddParaStyle(&styled, 2, t.c_str(), true, false);
   _SECTIONFORMAT section = LetterPage();
   AddSection(&section);
-  if (Available(AddHeader)) {
-    AddHeader(LE_WHEREVISIBLE_DEFAULT);
-    AddParagraph(&plain);
-    AddTextRun(t.c_str(), &format, &plain, 0, _LS_OBJID{}, false);
-    ExitParagraph();
-    ExitHeader();
-  }
+  AddHeader(LE_WHEREVISIBLE_DEFAULT);
+  AddParagraph(&plain);
+  AddTextRun(t.c_str(), &format, &plain, 0, _LS_OBJID{}, false);
+  ExitParagraph();
+  ExitHeader();
   _HYPERLINKFORMAT link{t.c_str(), 0};
   AddHyperLink(&link);
   styled.styleId = 2;
   AddParagraph(&styled);
   AddTextRun(t.c_str(), &format, &styled, 1, _LS_OBJID{}, true);
   AddTextRun(star.c_str(), &format, &styled, 0, _LS_OBJID{0, 0, 1}, false);  // a footnote marked "*"
-  if (Available(AddFormObjectBegin)) {
+  if (!Pending("AddFormObjectBegin")) {
     const std::string name = text;
     _RANGE field = Zeroed<_RANGE>();
     field.kind = 59;
@@ -160,14 +158,12 @@ TEST(Injection, MarkupInHostTextStaysText) {
   EXPECT_EQ(Strings(styles, "//w:style[not(@w:default)]/@w:styleId"),
             (std::vector<std::string>{id, id + "Char"}));
   EXPECT_EQ(docx.Xml("word/fontTable.xml").Value("(//w:font/@w:name)[1]"), kHostile);
-  if (Available(AddHeader)) {
-    EXPECT_EQ(docx.Xml("word/headerhId0.xml").Value("//w:t"), kHostile);
-  }
+  EXPECT_EQ(docx.Xml("word/headerhId0.xml").Value("//w:t"), kHostile);
   EXPECT_EQ(docx.Xml("word/footnotes.xml").Value("(//w:footnote[not(@w:type)]//w:t)[last()]"), " " + kHostile);
   const std::string target =
       docx.Xml("word/_rels/document.xml.rels").Value("//rel:Relationship[@TargetMode='External']/@Target");
   EXPECT_EQ(PercentDecoded(target), kHostile) << target;
-  if (Available(AddFormObjectBegin)) {
+  if (!Pending("AddFormObjectBegin")) {
     // A form field's name holds at most 65 characters (the schema's limit).
     EXPECT_EQ(document.Value("//w:ffData/w:name/@w:val"), kHostile.substr(0, 65));
   }
