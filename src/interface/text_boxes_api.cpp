@@ -6,7 +6,6 @@
 #include "elements/text_box.h"
 #include "interface/char_format.h"
 #include "interface/library_state.h"
-#include "interface/trace.h"
 #include "interface/paragraph_format.h"
 #include "interface/trace.h"
 
