@@ -27,11 +27,6 @@ Paragraph* TextBox::AddParagraph(std::unique_ptr<Paragraph> paragraph, bool clea
   return content.Append(std::move(paragraph));
 }
 
-Element* TextBox::Append(std::unique_ptr<Element> element) {
-  shape.picturesOnly = false;
-  return content.Append(std::move(element));
-}
-
 Paragraph* TextBox::AnchorParagraph() const {
   if (!anchorContent || !anchorRun) return nullptr;
   for (const auto& element : *anchorContent) {

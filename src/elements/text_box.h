@@ -34,7 +34,11 @@ class TextBox final : public Element {
   // pictures-only mark; the frame's border paragraph does not.
   Paragraph* AddParagraph(std::unique_ptr<Paragraph> paragraph, bool clearsPicturesOnly = true);
   // Tables and other block content; clears the pictures-only mark.
-  Element* Append(std::unique_ptr<Element> element);
+  template <class T>
+  T* Append(std::unique_ptr<T> element) {
+    shape.picturesOnly = false;
+    return content.Append(std::move(element));
+  }
 
   // The paragraph that holds the anchoring run now (anchor paragraphs give
   // their runs to the paragraph that follows them), or null.

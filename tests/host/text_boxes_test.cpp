@@ -16,6 +16,7 @@
 
 #include "docx.h"
 #include "frame_support.h"
+#include "table_records.h"
 #include "test_images.h"
 
 using namespace ooxml_test;
@@ -409,6 +410,37 @@ TEST(TextBoxes, ContentCallsFillTheTextBoxOnTop) {
                                       "w:t{xml:space=preserve}=\", still\"",
                                       "w:t{xml:space=preserve}=\"second\""}));
   EXPECT_EQ(document.Count("/w:document/w:body/w:p[w:r/w:pict][w:r/w:t='body']"), 1);
+}
+
+TEST(TextBoxes, HoldTablesWithTheirSpacers) {
+  // The text direction codes: left to right, right to left, bottom to top.
+  const std::vector<int32_t> directions = {0, 2, 6};
+  const Docx docx = WriteDocument("text_boxes_tables.docx", [&] {
+    CompatibilityMode(14);
+    text_test::Section();
+    for (int32_t direction : directions) {
+      _BOX box = PlainBox();
+      box.textDirection = direction;
+      TextBox(box, [] { OneCellTable(2000, 100, 300, [] { TextParagraph(u"in the cell"); }); });
+    }
+  });
+  const XmlPart document = docx.Xml("word/document.xml");
+  for (size_t i = 0; i < directions.size(); ++i) {
+    const std::string content = Nth("//w:txbxContent", i + 1);
+    SCOPED_TRACE("direction " + std::to_string(directions[i]));
+    // The spacer above, the table, the spacer below.
+    EXPECT_EQ(document.Count(content + "/*"), 3);
+    EXPECT_EQ(document.Value(content + "/w:tbl/w:tr/w:tc/w:p"), "in the cell");
+    EXPECT_EQ(document.Count(content + "/w:p[1]/w:pPr/w:spacing[@w:before='80']"), 1);
+    EXPECT_EQ(document.Count(content + "/w:p[2]/w:pPr/w:spacing[@w:after='280']"), 1);
+    // A table is no picture: the frame stands just behind the text.
+    EXPECT_EQ(ZIndex(document.Value(Nth("//v:shape", i + 1) + "/@style")),
+              std::to_string(-1000 + static_cast<int>(i)));
+    // A right-to-left box lays its table out right to left; with a table in
+    // it, no box keeps a direction of its own.
+    EXPECT_EQ(document.Count(content + "/w:tbl/w:tblPr/w:bidiVisual"), directions[i] == 2 ? 1 : 0);
+    EXPECT_EQ(document.Count(Nth("//v:textbox", i + 1) + "/@style"), 0);
+  }
 }
 
 TEST(TextBoxes, AnIrregularPictureTakesTheTextBoxsPlace) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "docx.h"
+#include "table_records.h"
 #include "interface/library_state.h"
 #include "ooxmlwriter/ooxmlwriter.h"
 
@@ -41,21 +42,7 @@ TEST(TableContainers, FootnoteTakesTablesAndTheirSpacers) {
     TextParagraph(u"1", kFootnoteId);
     TextParagraph(u"1 Note.", {}, kFootnoteId);
     Stack().push_back(Document().footnotes.FootnoteForParagraph(kFootnoteId));
-    const int32_t widths[] = {4000};
-    _TABLEFORMAT table{};
-    table.columnCount = 1;
-    table.columnWidths = widths;
-    table.justification = -1;
-    table.spaceBefore = 100;
-    AddTable(&table);
-    _TABLECELLFORMAT cell{};
-    cell.width = cell.verticalAlign = cell.textDirection = -1;
-    cell.shadingColor = 0xFF000000u;
-    _TABLEROWFORMAT row{0, -1, 1, &cell};
-    AddTableRow(&row);
-    TextParagraph(u"in the footnote");
-    ExitCell();
-    ExitTable(300);
+    ooxml_test::OneCellTable(4000, 100, 300, [] { TextParagraph(u"in the footnote"); });
     StackPop();
   });
   const XmlPart footnotes = docx.Xml("word/footnotes.xml");
