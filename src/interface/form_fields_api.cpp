@@ -12,6 +12,7 @@
 #include "elements/paragraph.h"
 #include "interface/host_text.h"
 #include "interface/library_state.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -59,6 +60,7 @@ void Replace(TextRun& run, std::unique_ptr<Element> replacement) {
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddFormObjectBegin(_RANGE* range) {
+  ooxml::TraceCall<&AddFormObjectBegin>(range);
   return Guarded([&] {
     if (!range) throw std::invalid_argument("AddFormObjectBegin: no range");
     auto* paragraph = As<Paragraph>(StackTop());
@@ -93,6 +95,7 @@ extern "C" OOXMLWRITER_API bool AddFormObjectBegin(_RANGE* range) {
 }
 
 extern "C" OOXMLWRITER_API bool AddFormObjectEnd() {
+  ooxml::TraceCall<&AddFormObjectEnd>();
   return Guarded([&] {
     auto* paragraph = As<Paragraph>(StackTop());
     FormObjectBegin* begin = paragraph ? OpenFormObject(*paragraph) : nullptr;

@@ -5,6 +5,7 @@
 #include "elements/text_box.h"
 #include "interface/char_format.h"
 #include "interface/library_state.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -19,6 +20,7 @@ constexpr int32_t kOpaque = 65536;  // the host's opacity unit
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void SetPageColor(_PAGECOLORFORMAT* format) {
+  ooxml::TraceCall<&SetPageColor>(format);
   Guarded([&] {
     if (!format) throw std::invalid_argument("SetPageColor: no format");
     WordProcessingMLDocument& document = Document();

@@ -5,6 +5,7 @@
 #include "elements/line_shape.h"
 #include "interface/char_format.h"
 #include "interface/library_state.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -51,6 +52,7 @@ uint32_t LineColor(uint32_t hostColor) {
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddRuleLine(_RuleLine* line) {
+  ooxml::TraceCall<&AddRuleLine>(line);
   Guarded([&] {
     if (!line) throw std::invalid_argument("AddRuleLine: no line");
     Section& section = Document().body.LastOrNewSection();

@@ -7,6 +7,7 @@
 #include "interface/char_format.h"
 #include "interface/library_state.h"
 #include "interface/paragraph_format.h"
+#include "interface/trace.h"
 
 namespace ooxml {
 namespace {
@@ -112,6 +113,7 @@ void FillTextBox(TextBox& textBox, const _BOX& box, int32_t compatibilityMode,
 using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddTextBox(_BOX* box) {
+  ooxml::TraceCall<&AddTextBox>(box);
   return Guarded([&] {
     if (!box) throw std::invalid_argument("AddTextBox: no box");
     WordProcessingMLDocument& document = Document();
@@ -128,6 +130,7 @@ extern "C" OOXMLWRITER_API bool AddTextBox(_BOX* box) {
 }
 
 extern "C" OOXMLWRITER_API void AddTextBoxFinished() {
+  ooxml::TraceCall<&AddTextBoxFinished>();
   Guarded([&] {
     Element* top = StackTop();
     if (!Stack().empty() && (!top || As<TextBox>(top))) StackPop();

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -155,10 +155,17 @@ TEST(CallSchema, ListsEveryCallOfThePublicHeader) {
   std::stringstream text;
   text << in.rdbuf();
   const std::string source = text.str();
+  // Each declaration is a line: OOXMLWRITER_API, its result type, its name, "(".
   std::set<std::string> declared;
-  const std::regex call(R"(OOXMLWRITER_API\s+[\w\s\*]+?\b(\w+)\s*\()");
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it)
-    declared.insert((*it)[1]);
+  for (size_t at = source.find("\nOOXMLWRITER_API "); at != std::string::npos;
+       at = source.find("\nOOXMLWRITER_API ", at + 1)) {
+    size_t end = source.find('(', at);
+    while (end > at && source[end - 1] == ' ') --end;
+    size_t start = end;
+    while (start > at && (std::isalnum(static_cast<unsigned char>(source[start - 1])) || source[start - 1] == '_'))
+      --start;
+    declared.insert(source.substr(start, end - start));
+  }
   declared.erase("OOXMLSetHostServices");  // a host service, not a layout call
   std::set<std::string> listed;
   ForEachCall([&](const auto& entry) { listed.insert(std::string(entry.name)); });
