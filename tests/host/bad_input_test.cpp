@@ -3,8 +3,7 @@
 // document or in the wrong place. Each row states the outcome: the call
 // returns, or throws ZANERR_FAILED; and whether the document is open after
 // it. A document left open must still generate a sound package, which is
-// kept for the conformance check. Calls the library has only placeholders
-// for are skipped.
+// kept for the conformance check.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +13,6 @@
 #include "docx.h"
 #include "host_records.h"
 #include "package_check.h"
-#include "pending_calls.h"
 
 using namespace ooxml_test;
 
@@ -330,7 +328,6 @@ TEST(BadInput, EveryCallWithADocumentOpen) {
   int ran = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
-    if (Pending(c.call)) continue;
     ++ran;
     const std::string name = "bad_input_" + std::to_string(i) + ".docx";
     const std::string path = TempPath(name);
@@ -419,7 +416,6 @@ TEST(BadInput, EveryCallWithoutADocument) {
       {"AddFormObjectEnd", "", [] { AddFormObjectEnd(); }, X, After::kClosed},
   };
   for (const Case& c : cases) {
-    if (Pending(c.call)) continue;
     const Ending ending = Call(c.run);
     EXPECT_TRUE(Matches(c.outcome, ending)) << c.call << ": " << Name(ending);
     EXPECT_EQ(Call([] { GenerateOOXMLDocument(); }), Ending::kHostError) << c.call << " opened a document";

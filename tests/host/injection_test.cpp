@@ -17,7 +17,6 @@
 #include "docx.h"
 #include "host_records.h"
 #include "memory_host.h"
-#include "pending_calls.h"
 
 using namespace ooxml_test;
 
@@ -58,7 +57,7 @@ void WriteDocument(const std::string& path, const std::string& text) {
   AddParagraph(&styled);
   AddTextRun(t.c_str(), &format, &styled, 1, _LS_OBJID{}, true);
   AddTextRun(star.c_str(), &format, &styled, 0, _LS_OBJID{0, 0, 1}, false);  // a footnote marked "*"
-  if (!Pending("AddFormObjectBegin")) {
+  {
     const std::string name = text;
     _RANGE field = Zeroed<_RANGE>();
     field.kind = 59;
@@ -163,10 +162,8 @@ TEST(Injection, MarkupInHostTextStaysText) {
   const std::string target =
       docx.Xml("word/_rels/document.xml.rels").Value("//rel:Relationship[@TargetMode='External']/@Target");
   EXPECT_EQ(PercentDecoded(target), kHostile) << target;
-  if (!Pending("AddFormObjectBegin")) {
-    // A form field's name holds at most 65 characters (the schema's limit).
-    EXPECT_EQ(document.Value("//w:ffData/w:name/@w:val"), kHostile.substr(0, 65));
-  }
+  // A form field's name holds at most 65 characters (the schema's limit).
+  EXPECT_EQ(document.Value("//w:ffData/w:name/@w:val"), kHostile.substr(0, 65));
 }
 
 // The destination goes to the file system (or to the host's stream
