@@ -18,6 +18,7 @@
 #include "failing_allocator.h"
 #include "host_records.h"
 #include "package_check.h"
+#include "test_images.h"
 #include "test_paths.h"
 #include "ooxmlwriter/ooxmlwriter.h"
 #include "zip_reader.h"
@@ -33,14 +34,6 @@ struct Step {
   std::function<bool()> call;
   bool isStyleCall = false;
 };
-
-// The smallest PNG: one transparent pixel.
-const unsigned char kPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
-    0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
-    0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78,
-    0x9c, 0x63, 0xf8, 0x0f, 0x00, 0x01, 0x01, 0x01, 0x00, 0x18, 0xdd, 0x8d, 0xb0, 0x00,
-    0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 // The host records of the document, filled before any allocation may fail.
 struct Records {
@@ -67,7 +60,7 @@ struct Records {
   _BOX box = Zeroed<_BOX>();
   _RuleLine line = Zeroed<_RuleLine>();
   _RANGE checkBox = Zeroed<_RANGE>();
-  std::vector<unsigned char> png{std::begin(kPng), std::end(kPng)};
+  std::string png = PngImage(2, 2);
 
   Records() {
     info.title = u"Fault injection";
@@ -209,7 +202,10 @@ std::vector<Step> Document(Records& r, const std::u16string& destination) {
       {"ExitTable", [] { return ExitTable(240), true; }},
       {"AddPicture", [&] { return AddPicture(&r.picture), true; }},
       {"AddPictureStream",
-       [&] { return AddPictureStream(r.png.data(), static_cast<uint32_t>(r.png.size()), IMF_FORMAT_PNG), true; }},
+       [&] {
+         auto* bytes = reinterpret_cast<unsigned char*>(r.png.data());
+         return AddPictureStream(bytes, static_cast<uint32_t>(r.png.size()), IMF_FORMAT_PNG), true;
+       }},
       {"AddTextBox", [&] { return AddTextBox(&r.box); }},
       paragraph(&r.normal),
       run(u"In a text box", &r.plain),
