@@ -9,6 +9,7 @@
 
 #include "package/package.h"
 #include "parts/namespaces.h"
+#include "parts/node_writer.h"
 #include "parts/wordprocessingml_part.h"
 
 namespace ooxml {
@@ -125,7 +126,8 @@ void PartSerializer::Start(xmlNodePtr container) {
     throw std::logic_error("part head not as serialised");
   head.resize(head.size() - tail_.size());
 
-  // The blocks are written by a context without a character encoder: the
+  // Blocks the block writer does not take are written by a context without
+  // a character encoder: the
   // tree is UTF-8 already, so the UTF-8 to UTF-8 conversion that a context
   // opened for "UTF-8" runs over every byte is skipped. Its text escaping
   // is then the one such a context uses (markup characters only), and the
@@ -137,6 +139,7 @@ void PartSerializer::Start(xmlNodePtr container) {
   xmlSaveSetEscape(context_, nullptr);
   // Nothing is buffered in the context yet: the head goes first.
   PartStreamWrite(stream_, head.data(), static_cast<uint32_t>(head.size()));
+  pending_.reserve(kChunk + kChunk / 4);
   container_ = container;
 }
 
@@ -148,11 +151,24 @@ void PartSerializer::WriteCompleteChildren(xmlNodePtr container) {
   if (!container->children) return;
   if (!container_) Start(container);
   while (xmlNodePtr child = container->children) {
-    const long written = xmlSaveTree(context_, child);
+    if (!AppendNodeXml(pending_, child)) {
+      // A node the block writer does not know goes through the save
+      // context, after what is pending.
+      WritePending();
+      const long written = xmlSaveTree(context_, child);
+      if (written < 0 || xmlSaveFlush(context_) < 0) throw std::runtime_error("body block not serialised");
+    }
     xmlUnlinkNode(child);
     xmlFreeNode(child);
-    if (written < 0) throw std::runtime_error("body block not serialised");
   }
+  if (pending_.size() >= kChunk) WritePending();
+}
+
+void PartSerializer::WritePending() {
+  // A write the package cannot take is recorded in the package, which
+  // reports the part at its close.
+  if (!pending_.empty()) PartStreamWrite(stream_, pending_.data(), static_cast<uint32_t>(pending_.size()));
+  pending_.clear();
 }
 
 void PartSerializer::Finish(xmlDocPtr doc) {
@@ -160,7 +176,8 @@ void PartSerializer::Finish(xmlDocPtr doc) {
     WriteCompleteChildren(container_);
     for (xmlNodePtr node = container_; node && node->type == XML_ELEMENT_NODE; node = node->parent)
       if (node->next) throw std::logic_error("content after the streamed container");
-    // The end tags follow what the context still buffers.
+    // The end tags follow what is still pending.
+    WritePending();
     if (xmlSaveFlush(context_) < 0) throw std::runtime_error("body not serialised");
     PartStreamWrite(stream_, tail_.data(), static_cast<uint32_t>(tail_.size()));
     stream_ = nullptr;

@@ -7,12 +7,15 @@
 // written at once and freed, so that the part's tree never holds more than
 // one body block, and the bytes stay those of the whole tree saved at the
 // end. The start tags down to the container are the serialiser's own, taken
-// from a dump of the tree without the container's children.
+// from a dump of the tree without the container's children; the blocks are
+// written by the block writer (node_writer.h), which gives the save
+// context's bytes.
 #pragma once
 
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
+#include <cstddef>
 #include <string>
 
 namespace ooxml {
@@ -39,11 +42,16 @@ class PartSerializer {
 
  private:
   void Start(xmlNodePtr container);
+  void WritePending();
+
+  // The blocks' bytes go to the stream in chunks of about this size.
+  static constexpr std::size_t kChunk = 64 * 1024;
 
   PartStream* stream_;
   xmlSaveCtxtPtr context_ = nullptr;
   xmlNodePtr container_ = nullptr;  // set once streaming has started
   std::string tail_;                // the end tags from the container up
+  std::string pending_;             // blocks written, not yet in the stream
 };
 
 // Declares on `root` the eleven namespaces of every part's root; throws

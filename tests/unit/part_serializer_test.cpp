@@ -27,6 +27,13 @@ void AddBlock(xmlNodePtr body, int number) {
   AddAttribute(text, "xml:space", "preserve");
   AddText(text, "caf\xC3\xA9 R&D <" + std::to_string(number) + "> \"q\" 'a'\r\n\t end ");
   AddNode(paragraph, "w:empty");
+  AddAttribute(AddNode(paragraph, "w:bookmarkStart"), "w:name", AlwaysText{""});
+  // Nesting that closes several elements at once, and a comment, which
+  // the block writer leaves to the save context.
+  xmlNodePtr cell = AddNode(AddNode(AddNode(AddNode(paragraph, "w:tbl"), "w:tr"), "w:tc"), "w:p");
+  AddText(AddNode(AddNode(cell, "w:r"), "w:t"), "]]> & \xE2\x80\x94");
+  if (number % 50 == 0) xmlAddChild(cell, xmlNewDocComment(body->doc, BAD_CAST " a -- comment "));
+  AddNode(body, "w:bookmarkEnd");
 }
 
 // Saves one part through a serialiser; `build` fills the body and may hand
