@@ -19,11 +19,8 @@ namespace {
 void SetProp(xmlNodePtr node, const char* name, const char* begin, std::size_t length) {
   if (!node) return;
   xmlDocPtr doc = node->doc;
-  const xmlChar* interned = InternedName(doc, name);
-  const xmlChar* value =
-      interned ? xmlDictLookup(doc->dict, reinterpret_cast<const xmlChar*>(begin), static_cast<int>(length))
-               : nullptr;
-  if (!value) {
+  const InternedAttribute interned = InternAttribute(doc, name, begin, length);
+  if (!interned.value) {
     // xmlNewProp copies the name and the value. An attribute it cannot make
     // throws, as a node does (AddNode); so does one it made without its name
     // or value, which it does not report.
@@ -36,10 +33,10 @@ void SetProp(xmlNodePtr node, const char* name, const char* begin, std::size_t l
   }
   // Created without a value, the attribute has no text child yet; the
   // child made here holds the interned value.
-  xmlAttrPtr attribute = xmlNewNsPropEatName(node, nullptr, const_cast<xmlChar*>(interned), nullptr);
+  xmlAttrPtr attribute = xmlNewNsPropEatName(node, nullptr, const_cast<xmlChar*>(interned.name), nullptr);
   xmlNodePtr text = attribute ? xmlNewDocText(doc, nullptr) : nullptr;
   if (!text) throw std::bad_alloc();
-  text->content = const_cast<xmlChar*>(value);
+  text->content = const_cast<xmlChar*>(interned.value);
   text->parent = reinterpret_cast<xmlNodePtr>(attribute);
   attribute->children = attribute->last = text;
 }

@@ -1,79 +1,121 @@
 #include "parts/node_writer.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
-#include <string_view>
+#include <limits>
+#include <new>
 
 namespace ooxml {
+
+void XmlBuffer::Grow(std::size_t length) {
+  if (length > std::numeric_limits<std::size_t>::max() / 2 - size_) throw std::bad_alloc();
+  std::size_t capacity = capacity_ ? capacity_ : 4096;
+  while (capacity - size_ < length) capacity *= 2;
+  std::unique_ptr<char[]> data(new char[capacity]);
+  if (size_) std::memcpy(data.get(), data_.get(), size_);
+  data_ = std::move(data);
+  capacity_ = capacity;
+}
+
 namespace {
+
+// The replacements, longest first: no byte grows by more than this.
+constexpr std::array<std::string_view, 8> kReplacements{"", "&lt;", "&gt;", "&amp;", "&quot;", "&#13;", "&#10;", "&#9;"};
+constexpr std::size_t kLongestReplacement = 6;
+
+// Per byte: 0 to copy it, otherwise its replacement's index.
+struct EscapeTable {
+  std::array<uint8_t, 256> code{};
+};
+
+// Character data: the markup characters and CR (which a reader would turn
+// into a line feed).
+constexpr EscapeTable kText = [] {
+  EscapeTable table;
+  table.code['<'] = 1;
+  table.code['>'] = 2;
+  table.code['&'] = 3;
+  table.code['\r'] = 5;
+  return table;
+}();
+
+// Attribute values: also the quote, and the white space that attribute
+// value normalisation would turn into spaces.
+constexpr EscapeTable kAttribute = [] {
+  EscapeTable table = kText;
+  table.code['"'] = 4;
+  table.code['\n'] = 6;
+  table.code['\t'] = 7;
+  return table;
+}();
 
 std::string_view View(const xmlChar* text) {
   return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
 }
 
-void AppendName(std::string& out, const xmlNs* ns, const xmlChar* name) {
-  if (ns && ns->prefix) {
-    out += View(ns->prefix);
-    out += ':';
-  }
-  out += View(name);
+char* Put(char* cursor, std::string_view text) {
+  std::memcpy(cursor, text.data(), text.size());
+  return cursor + text.size();
 }
 
-// Copies the runs of plain bytes at once; `Escape` gives the replacement of
-// a byte, or null for a byte that is copied.
-template <const char* (*Escape)(unsigned char)>
-void AppendEscaped(std::string& out, std::string_view text) {
-  std::size_t plain = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (const char* replacement = Escape(static_cast<unsigned char>(text[i]))) {
-      out.append(text.data() + plain, i - plain);
-      out += replacement;
-      plain = i + 1;
+// The qualified name, and the room it takes.
+struct Name {
+  std::string_view prefix, local;
+  Name(const xmlNs* ns, const xmlChar* name)
+      : prefix(ns && ns->prefix ? View(ns->prefix) : std::string_view()), local(View(name)) {}
+  std::size_t Length() const { return prefix.size() + (prefix.empty() ? 0 : 1) + local.size(); }
+  char* PutTo(char* cursor) const {
+    if (!prefix.empty()) {
+      cursor = Put(cursor, prefix);
+      *cursor++ = ':';
     }
+    return Put(cursor, local);
   }
-  out.append(text.data() + plain, text.size() - plain);
+};
+
+void AppendEscaped(XmlBuffer& out, std::string_view text, const EscapeTable& table) {
+  char* cursor = out.Reserve(text.size() * kLongestReplacement);
+  for (const char c : text) {
+    const uint8_t code = table.code[static_cast<unsigned char>(c)];
+    if (code == 0)
+      *cursor++ = c;
+    else
+      cursor = Put(cursor, kReplacements[code]);
+  }
+  out.Commit(cursor);
 }
 
-// Character data: the markup characters and CR (which a reader would turn
-// into a line feed).
-const char* TextEscape(unsigned char c) {
-  switch (c) {
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '&': return "&amp;";
-    case '\r': return "&#13;";
-    default: return nullptr;
-  }
-}
+void AppendRaw(XmlBuffer& out, std::string_view text) { out.Commit(Put(out.Reserve(text.size()), text)); }
 
-// Attribute values: also the quote, and the white space that attribute
-// value normalisation would turn into spaces.
-const char* AttributeEscape(unsigned char c) {
-  switch (c) {
-    case '\n': return "&#10;";
-    case '\r': return "&#13;";
-    case '\t': return "&#9;";
-    case '"': return "&quot;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '&': return "&amp;";
-    default: return nullptr;
-  }
-}
-
-bool AppendAttribute(std::string& out, const xmlAttr* attribute) {
-  out += ' ';
-  AppendName(out, attribute->ns, attribute->name);
-  out += "=\"";
+bool AppendAttribute(XmlBuffer& out, const xmlAttr* attribute) {
+  const Name name(attribute->ns, attribute->name);
+  char* cursor = out.Reserve(name.Length() + 3);
+  *cursor++ = ' ';
+  cursor = name.PutTo(cursor);
+  *cursor++ = '=';
+  *cursor++ = '"';
+  out.Commit(cursor);
   for (const xmlNode* text = attribute->children; text; text = text->next) {
     if (text->type != XML_TEXT_NODE) return false;
-    AppendEscaped<AttributeEscape>(out, View(text->content));
+    AppendEscaped(out, View(text->content), kAttribute);
   }
-  out += '"';
+  AppendRaw(out, "\"");
   return true;
 }
 
+void AppendEndTag(XmlBuffer& out, const xmlNode* node) {
+  const Name name(node->ns, node->name);
+  char* cursor = out.Reserve(name.Length() + 3);
+  *cursor++ = '<';
+  *cursor++ = '/';
+  cursor = name.PutTo(cursor);
+  *cursor++ = '>';
+  out.Commit(cursor);
+}
+
 // Iterative, so that no depth of nesting can exhaust the stack.
-bool AppendTree(std::string& out, const xmlNode* top) {
+bool AppendTree(XmlBuffer& out, const xmlNode* top) {
   const xmlNode* node = top;
   while (true) {
     bool descend = false;
@@ -81,21 +123,20 @@ bool AppendTree(std::string& out, const xmlNode* top) {
       case XML_TEXT_NODE:
         // Text marked as not to be escaped is the save context's.
         if (View(node->name) == "textnoenc") return false;
-        AppendEscaped<TextEscape>(out, View(node->content));
+        AppendEscaped(out, View(node->content), kText);
         break;
-      case XML_ELEMENT_NODE:
+      case XML_ELEMENT_NODE: {
         if (node->nsDef) return false;
-        out += '<';
-        AppendName(out, node->ns, node->name);
+        const Name name(node->ns, node->name);
+        char* cursor = out.Reserve(name.Length() + 1);
+        *cursor++ = '<';
+        out.Commit(name.PutTo(cursor));
         for (const xmlAttr* attribute = node->properties; attribute; attribute = attribute->next)
           if (!AppendAttribute(out, attribute)) return false;
-        if (node->children) {
-          out += '>';
-          descend = true;
-        } else {
-          out += "/>";
-        }
+        descend = node->children != nullptr;
+        AppendRaw(out, descend ? ">" : "/>");
         break;
+      }
       default:
         return false;
     }
@@ -106,9 +147,7 @@ bool AppendTree(std::string& out, const xmlNode* top) {
     // Up to the next sibling, closing the elements left on the way.
     while (node != top && !node->next) {
       node = node->parent;
-      out += "</";
-      AppendName(out, node->ns, node->name);
-      out += '>';
+      AppendEndTag(out, node);
     }
     if (node == top) return true;
     node = node->next;
@@ -117,11 +156,11 @@ bool AppendTree(std::string& out, const xmlNode* top) {
 
 }  // namespace
 
-bool AppendNodeXml(std::string& out, const xmlNode* node) {
+bool AppendNodeXml(XmlBuffer& out, const xmlNode* node) {
   if (!node) return true;
-  const std::size_t size = out.size();
+  const std::size_t size = out.Size();
   if (AppendTree(out, node)) return true;
-  out.resize(size);
+  out.Truncate(size);
   return false;
 }
 

@@ -139,7 +139,7 @@ void PartSerializer::Start(xmlNodePtr container) {
   xmlSaveSetEscape(context_, nullptr);
   // Nothing is buffered in the context yet: the head goes first.
   PartStreamWrite(stream_, head.data(), static_cast<uint32_t>(head.size()));
-  pending_.reserve(kChunk + kChunk / 4);
+  pending_.Reserve(kChunk + kChunk / 4);
   container_ = container;
 }
 
@@ -161,14 +161,15 @@ void PartSerializer::WriteCompleteChildren(xmlNodePtr container) {
     xmlUnlinkNode(child);
     xmlFreeNode(child);
   }
-  if (pending_.size() >= kChunk) WritePending();
+  if (pending_.Size() >= kChunk) WritePending();
 }
 
 void PartSerializer::WritePending() {
   // A write the package cannot take is recorded in the package, which
   // reports the part at its close.
-  if (!pending_.empty()) PartStreamWrite(stream_, pending_.data(), static_cast<uint32_t>(pending_.size()));
-  pending_.clear();
+  const std::string_view bytes = pending_.Bytes();
+  if (!bytes.empty()) PartStreamWrite(stream_, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  pending_.Clear();
 }
 
 void PartSerializer::Finish(xmlDocPtr doc) {

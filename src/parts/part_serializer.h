@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <string>
 
+#include "parts/node_writer.h"
+
 namespace ooxml {
 
 struct PartStream;
@@ -51,7 +53,7 @@ class PartSerializer {
   xmlSaveCtxtPtr context_ = nullptr;
   xmlNodePtr container_ = nullptr;  // set once streaming has started
   std::string tail_;                // the end tags from the container up
-  std::string pending_;             // blocks written, not yet in the stream
+  XmlBuffer pending_;               // blocks written, not yet in the stream
 };
 
 // Declares on `root` the eleven namespaces of every part's root; throws

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "elements/xml_names.h"
 #include "parts/wordprocessingml_part.h"
@@ -35,4 +36,23 @@ TEST(InternedName, NoDictionaryNoName) {
   EXPECT_EQ(InternedName(nullptr, "w:p"), nullptr);
   ReleaseInternedNames(doc);
   xmlFreeDoc(doc);
+}
+
+TEST(InternAttribute, TheRememberedValueIsUsedOnlyForTheSameBytes) {
+  XmlDoc doc = NewPartDocument("w:document", nullptr);
+  // Repeats, prefixes of each other, an empty value, bytes after a NUL.
+  const std::string values[] = {"22", "22", "2", "220", "", "", "22", std::string("2\0" "2", 3),
+                                std::string("2\0" "3", 3), "2"};
+  for (const char* name : {"w:val", "w:sz"}) {
+    for (const std::string& value : values) {
+      const InternedAttribute interned = InternAttribute(doc.get(), name, value.data(), value.size());
+      ASSERT_NE(interned.value, nullptr);
+      EXPECT_EQ(interned.name, InternedName(doc.get(), name));
+      EXPECT_EQ(interned.value, xmlDictLookup(doc->dict, reinterpret_cast<const xmlChar*>(value.data()),
+                                              static_cast<int>(value.size())));
+    }
+  }
+  xmlDocPtr bare = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+  EXPECT_EQ(InternAttribute(bare, "w:val", "1", 1).value, nullptr);
+  xmlFreeDoc(bare);
 }
