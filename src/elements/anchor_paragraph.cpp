@@ -10,7 +10,7 @@ constexpr int32_t kAnchorMarkSize = 2;  // half-points
 TextRun& AppendAnchorRun(ElementList& content, Paragraph*& lastParagraph, bool smallMark) {
   if (!lastParagraph || !lastParagraph->HoldsOnlyEmptyRuns()) {
     auto paragraph = std::make_unique<Paragraph>();
-    if (smallMark) paragraph->paragraphProperties.runProperties.size.value = kAnchorMarkSize;
+    if (smallMark) paragraph->paragraphProperties.runProperties.Edit().size.value = kAnchorMarkSize;
     lastParagraph = paragraph.get();
     content.push_back(std::move(paragraph));
   }

@@ -7,10 +7,10 @@ namespace ooxml {
 bool ParagraphProperties::IsSet() const {
   // The style and the outline level alone do not make the properties set;
   // a page break "off" does.
-  return bidi.IsSet() || pageBreakBefore.value != kUnset || (!noFrame && frame.IsSet()) ||
-         numbering.IsSet() || borders.IsSet() || shading.IsSet() || tabs.IsSet() ||
+  return bidi.IsSet() || pageBreakBefore.value != kUnset || (!noFrame && frame->IsSet()) ||
+         numbering->IsSet() || borders->IsSet() || shading.IsSet() || tabs.IsSet() ||
          spacing.IsSet() || (!noIndentation && indentation.IsSet()) || justify.IsSet() ||
-         textAlignment.IsSet() || runProperties.IsSet();
+         textAlignment.IsSet() || runProperties->IsSet();
 }
 
 void ParagraphProperties::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
@@ -22,9 +22,9 @@ void ParagraphProperties::WriteContent(WordProcessingMLDocument& document, xmlNo
   }
   // The schema's order of the paragraph properties.
   pageBreakBefore.Write(document, node);
-  if (!noFrame) frame.Write(document, node);
-  numbering.Write(document, node);
-  borders.Write(document, node);
+  if (!noFrame) frame->Write(document, node);
+  numbering->Write(document, node);
+  borders->Write(document, node);
   shading.Write(document, node);
   tabs.Write(document, node);
   bidi.Write(document, node);
@@ -37,8 +37,8 @@ void ParagraphProperties::WriteContent(WordProcessingMLDocument& document, xmlNo
   // The mark of a paragraph whose style does not keep run fonts takes the
   // style's font, as the paragraph's runs do.
   const bool dropFont = styleId >= 1 && !styles.KeepsRunFonts(styleId);
-  runProperties.Write(document, node,
-                      dropFont ? RunProperties::MainFont::kDrop : RunProperties::MainFont::kKeep);
+  runProperties->Write(document, node,
+                       dropFont ? RunProperties::MainFont::kDrop : RunProperties::MainFont::kKeep);
 }
 
 }  // namespace ooxml

@@ -7,6 +7,7 @@
 #include "elements/cell_shading.h"
 #include "elements/frame_properties.h"
 #include "elements/indentation.h"
+#include "elements/lazy.h"
 #include "elements/numbering_properties.h"
 #include "elements/paragraph_border.h"
 #include "elements/paragraph_property_values.h"
@@ -34,15 +35,15 @@ class ParagraphProperties : public Element {
   bool styleDefinition = false;
 
   Bidi bidi;
-  ParagraphBorder borders;
-  RunProperties runProperties;  // of the paragraph mark
+  Lazy<ParagraphBorder> borders;
+  Lazy<RunProperties> runProperties;  // of the paragraph mark
   TextAlignment textAlignment;
   PageBreakBefore pageBreakBefore;
   Indentation indentation;
   Spacing spacing;
   Justify justify;
-  NumberingProperties numbering;
-  FrameProperties frame;
+  Lazy<NumberingProperties> numbering;
+  Lazy<FrameProperties> frame;
   Tabs tabs;
   CellShading shading;
   OutlineLevel outlineLevel;

@@ -19,9 +19,9 @@ void WriteTwin(WordProcessingMLDocument& document, xmlNodePtr node, int32_t valu
 
 bool RunProperties::IsSet(MainFont mainFont) const {
   return (mainFont == MainFont::kKeep && fonts.IsSet()) || bold.IsSet() || italic.IsSet() ||
-         strike.IsSet() || color.IsSet() || spacing.IsSet() || stretch.IsSet() ||
-         verticalPosition.IsSet() || size.IsSet() || rtl.IsSet() || underline.IsSet() ||
-         shading.IsSet() || verticalAlignment.IsSet() || language.IsSet() ||
+         strike->IsSet() || color.IsSet() || spacing->IsSet() || stretch->IsSet() ||
+         verticalPosition->IsSet() || size.IsSet() || rtl.IsSet() || underline->IsSet() ||
+         shading->IsSet() || verticalAlignment->IsSet() || language->IsSet() ||
          characterStyleId != kUnset;
 }
 
@@ -45,18 +45,18 @@ xmlNodePtr RunProperties::Write(WordProcessingMLDocument& document, xmlNodePtr p
   if (complexScript) WriteTwin<BoldCs>(document, node, bold.value);
   italic.Write(document, node);
   if (complexScript) WriteTwin<ItalicCs>(document, node, italic.value);
-  strike.Write(document, node);
+  strike->Write(document, node);
   color.Write(document, node);
-  spacing.Write(document, node);
-  stretch.Write(document, node);
-  verticalPosition.Write(document, node);
+  spacing->Write(document, node);
+  stretch->Write(document, node);
+  verticalPosition->Write(document, node);
   size.Write(document, node);
   if (complexScript) sizeCs.Write(document, node);
-  underline.Write(document, node);
-  shading.Write(document, node);
-  verticalAlignment.Write(document, node);
+  underline->Write(document, node);
+  shading->Write(document, node);
+  verticalAlignment->Write(document, node);
   rtl.Write(document, node);
-  language.Write(document, node);
+  language->Write(document, node);
   return node;
 }
 

@@ -8,6 +8,7 @@
 
 #include "elements/cell_shading.h"
 #include "elements/language.h"
+#include "elements/lazy.h"
 #include "elements/run_fonts.h"
 #include "elements/run_property_values.h"
 
@@ -35,19 +36,19 @@ class RunProperties : public Element {
   SizeCs sizeCs;
   RunFonts fonts;
   Color color;
-  CellShading shading;
-  Language language;
+  Lazy<CellShading> shading;
+  Lazy<Language> language;
   Bold bold;
   Italic italic;
-  UnderLine underline;
+  Lazy<UnderLine> underline;
   // "w:bCs" and "w:iCs" hold no values of their own: they repeat bold and
   // italic for right-to-left runs when written.
-  Strike strike;
-  RunSpacing spacing;
-  TextStretch stretch;
-  VerticalAlignment verticalAlignment;
+  Lazy<Strike> strike;
+  Lazy<RunSpacing> spacing;
+  Lazy<TextStretch> stretch;
+  Lazy<VerticalAlignment> verticalAlignment;
   Rtl rtl;
-  VerticalPosition verticalPosition;
+  Lazy<VerticalPosition> verticalPosition;
 };
 
 }  // namespace ooxml

@@ -18,7 +18,7 @@ namespace {
 // current rules, which the section adjusts for.
 constexpr int32_t kFramedLayoutMode = 15;
 
-bool IsFramed(const Paragraph& paragraph) { return paragraph.paragraphProperties.frame.IsSet(); }
+bool IsFramed(const Paragraph& paragraph) { return paragraph.paragraphProperties.frame->IsSet(); }
 
 // A run holding a rule line placed from the margin or the page, which a
 // frame would carry along.
@@ -34,7 +34,7 @@ bool HoldsPageLine(const TextRun& run) {
 Paragraph* Section::AddParagraph(const WordProcessingMLDocument& document,
                                  std::unique_ptr<Paragraph> paragraph) {
   const bool framedLayout = document.settings.compatibilityMode >= kFramedLayoutMode &&
-                            paragraph->paragraphProperties.frame.IsSet();
+                            paragraph->paragraphProperties.frame->IsSet();
   Paragraph* last = lastParagraph;
   // An anchor paragraph with space before it keeps its own place, and under
   // the current rules a framed paragraph does not take the floating objects.
@@ -98,7 +98,7 @@ void Section::FrameFirstParagraph() {
   auto* paragraph = static_cast<Paragraph*>(first->get());
   if (IsFramed(*paragraph))
     paragraph = static_cast<Paragraph*>(children.insert(first, std::make_unique<Paragraph>())->get());
-  FrameProperties& frame = paragraph->paragraphProperties.frame;
+  FrameProperties& frame = paragraph->paragraphProperties.frame.Edit();
   frame.x = 1;
   frame.y = 1;
   frame.hAnchor = kFrameAnchorPage;

@@ -6,7 +6,7 @@
 namespace ooxml {
 
 bool TextRun::IsSet(const RunContext& context) const {
-  return !content.empty() || leadingTab || hyperlink.IsSet() || replacement ||
+  return !content.empty() || leadingTab || hyperlink->IsSet() || replacement ||
          (field && field->IsSet()) || context.footnote;
 }
 
@@ -16,7 +16,7 @@ xmlNodePtr TextRun::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
   if (field && field->IsSet()) return field->Write(document, parent);
   if (replacement) return replacement->Write(document, parent);
 
-  if (xmlNodePtr link = hyperlink.Write(document, parent)) parent = link;
+  if (xmlNodePtr link = hyperlink->Write(document, parent)) parent = link;
   xmlNodePtr node = AddNode(parent, name);
   if (!node) return nullptr;
   runProperties.Write(document, node, context.mainFont);

@@ -6,6 +6,7 @@
 
 #include "elements/families.h"
 #include "elements/hyperlink.h"
+#include "elements/lazy.h"
 #include "elements/run_properties.h"
 
 namespace ooxml {
@@ -52,7 +53,7 @@ class TextRun : public Element {
   // A field, written in place of the run when set.
   std::unique_ptr<Element> field;
   // Set when the run belongs to a hyperlink: the run is written inside it.
-  HyperLink hyperlink;
+  Lazy<HyperLink> hyperlink;
   // An element written instead of the run (form controls).
   std::unique_ptr<Element> replacement;
   ElementList content;

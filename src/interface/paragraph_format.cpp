@@ -134,8 +134,8 @@ void TranslateNumbering(WordProcessingMLDocument& document, const _PARAGRAPHFORM
     const char16_t character[2] = {bullet.character == u'?' ? u'.' : bullet.character, u'\0'};
     level.levelText.value = CleanHostText(character);
   }
-  properties.numbering.instance.value = document.numbering.RegisterListLevel(level);
-  properties.numbering.level.value = static_cast<int32_t>(format.numberingLevel);
+  properties.numbering.Edit().instance.value = document.numbering.RegisterListLevel(level);
+  properties.numbering.Edit().level.value = static_cast<int32_t>(format.numberingLevel);
 }
 
 void TranslateTabStops(const _PARAGRAPHFORMAT& format, Tabs& tabs) {
@@ -167,7 +167,7 @@ void TranslateEdge(int32_t style, int32_t width, uint32_t color, int32_t space, 
 namespace {
 
 void TranslateBorders(const _PARABORDER& borders, ParagraphProperties& properties) {
-  ParagraphBorder& edges = properties.borders;
+  ParagraphBorder& edges = properties.borders.Edit();
   TranslateEdge(borders.topStyle, borders.topWidth, borders.topColor, borders.topSpace, edges.top);
   TranslateEdge(borders.bottomStyle, borders.bottomWidth, borders.bottomColor, borders.bottomSpace,
                 edges.bottom);
@@ -178,7 +178,7 @@ void TranslateBorders(const _PARABORDER& borders, ParagraphProperties& propertie
   if (borders.noShading == 0 && borders.shadingColor != kNoColor)
     SetSolidShading(properties.shading, borders.shadingColor);
   if (borders.flags & kFrameNotUsed) return;
-  FrameProperties& frame = properties.frame;
+  FrameProperties& frame = properties.frame.Edit();
   if (borders.frameHeight != 0) frame.height = borders.frameHeight;
   if (borders.frameWidth != 0) frame.width = borders.frameWidth;
   if (borders.frameX != 0) frame.x = borders.frameX;
@@ -228,7 +228,7 @@ void TranslateParagraphFormat(WordProcessingMLDocument& document, const _PARAGRA
   if (IsDropCap(format)) {
     properties.dropCapSize = format.dropCapFontSize / 50;  // hundredths of a point to half-points
     properties.noIndentation = true;
-    FrameProperties& frame = properties.frame;
+    FrameProperties& frame = properties.frame.Edit();
     frame.dropCap = kDropCapDrop;
     frame.lines = format.dropCapLines;
     frame.hSpace = format.dropCapDistance;

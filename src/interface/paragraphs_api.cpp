@@ -179,7 +179,7 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
       run->Append(std::make_unique<LineBreak>());
 
     if (hasFootnote) CurrentHyperlinkId().clear();
-    if (inHyperlink && !CurrentHyperlinkId().empty()) run->hyperlink.value = CurrentHyperlinkId();
+    if (inHyperlink && !CurrentHyperlinkId().empty()) run->hyperlink.Edit().value = CurrentHyperlinkId();
 
     auto* paragraph = As<Paragraph>(StackTop());
     if (!paragraph) return true;

@@ -60,7 +60,7 @@ void AddBorderParagraph(TextBox& textBox, const _BOX& box) {
       box.leftStyle <= kBorderNone && box.rightStyle <= kBorderNone)
     return;
   auto paragraph = std::make_unique<Paragraph>();
-  ParagraphBorder& edges = paragraph->paragraphProperties.borders;
+  ParagraphBorder& edges = paragraph->paragraphProperties.borders.Edit();
   TranslateEdge(box.topStyle, box.topWidth, box.topColor, box.distanceTop, edges.top);
   TranslateEdge(box.bottomStyle, box.bottomWidth, box.bottomColor, box.distanceBottom,
                 edges.bottom);

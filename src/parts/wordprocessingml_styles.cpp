@@ -204,7 +204,7 @@ XmlDoc WordProcessingMLStyles::BuildXml(WordProcessingMLDocument& document, Pack
     xmlNodePtr node = add({"paragraph", ids.paragraph.at(number), style.name, normal,
                            normal ? nullptr : kNormal, linkId});
     style.properties.Write(document, node);
-    style.properties.runProperties.Write(document, node);
+    style.properties.runProperties->Write(document, node);
     if (linkId.empty()) continue;
     const int32_t linked = style.properties.linkedCharStyleId;
     node = add({"character", linkId, style.name + " Char", false, kDefaultParagraphFont,

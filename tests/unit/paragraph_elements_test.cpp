@@ -198,16 +198,16 @@ TEST_F(ParagraphElements, BorderAlwaysHasItsRequiredStyle) {
 ParagraphProperties EveryProperty() {
   ParagraphProperties p;
   p.bidi.value = 1;
-  p.borders.top.style = 3;
-  p.runProperties.bold.value = 1;
+  p.borders.Edit().top.style = 3;
+  p.runProperties.Edit().bold.value = 1;
   p.textAlignment.value = 1;
   p.pageBreakBefore.value = 1;
   p.indentation.left = 720;
   p.spacing.after = 120;
   p.justify.value = 2;
-  p.numbering.level.value = 0;
-  p.numbering.instance.value = "1";
-  p.frame.x = 5;
+  p.numbering.Edit().level.value = 0;
+  p.numbering.Edit().instance.value = "1";
+  p.frame.Edit().x = 5;
   Tab tab;
   tab.kind = 0;
   tab.position = 100;
@@ -243,7 +243,7 @@ TEST_F(ParagraphElements, WhatMakesParagraphPropertiesSet) {
       // A page break "off" writes nothing but still makes the properties set.
       {[&] { ParagraphProperties p; p.pageBreakBefore.value = 0; return Flat(p); }, "w:pPr"},
       {[&] { ParagraphProperties p; p.noIndentation = true; p.indentation.left = 1; return Flat(p); }, ""},
-      {[&] { ParagraphProperties p; p.noFrame = true; p.frame.x = 1; return Flat(p); }, ""},
+      {[&] { ParagraphProperties p; p.noFrame = true; p.frame.Edit().x = 1; return Flat(p); }, ""},
       // An unknown style: the required value is the identifier prefix alone.
       {[&] { ParagraphProperties p; p.styleId = 3; p.justify.value = 0; return Flat(p); },
        "w:pPr/(w:pStyle{w:val=},w:jc{w:val=left})"},
@@ -256,8 +256,8 @@ TEST_F(ParagraphElements, MarkOfAParagraphStyleThatDropsRunFonts) {
   document.styles.AddParagraphStyle(3, "Keeps", style, true);
   document.styles.AddParagraphStyle(4, "Drops", style, false);
   ParagraphProperties p;
-  p.runProperties.fonts.ascii = "Arial";
-  p.runProperties.size.value = 24;
+  p.runProperties.Edit().fonts.ascii = "Arial";
+  p.runProperties.Edit().size.value = 24;
   p.styleId = 3;
   EXPECT_EQ(Flat(p), "w:pPr/(w:pStyle{w:val=Keeps},w:rPr/(w:rFonts{w:ascii=Arial,w:hAnsi=Arial,"
                      "w:eastAsia=Arial},w:sz{w:val=24}))");

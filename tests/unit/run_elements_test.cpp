@@ -146,12 +146,12 @@ TEST(RunElements, PropertiesWithoutTheMainFont) {
 
 TEST(RunElements, RunInAHyperlinkIsWrappedByIt) {
   TextRun run;
-  run.hyperlink.value = "dhId1";
+  run.hyperlink.Edit().value = "dhId1";
   run.Append(std::make_unique<RunText>("link"));
   EXPECT_EQ(Written(run), "w:hyperlink{r:id=dhId1}/(w:r/(w:t{xml:space=preserve}=\"link\"))");
 
   TextRun emptyLink;  // set by its link alone
-  emptyLink.hyperlink.value = "dhId2";
+  emptyLink.hyperlink.Edit().value = "dhId2";
   EXPECT_EQ(Written(emptyLink), "w:hyperlink{r:id=dhId2}/(w:r)");
 }
 
@@ -174,7 +174,7 @@ TEST(RunElements, RunContentInOrder) {
 
 TEST(RunElements, ReplacementAndFieldAreWrittenInsteadOfTheRun) {
   TextRun run;
-  run.hyperlink.value = "dhId1";
+  run.hyperlink.Edit().value = "dhId1";
   run.Append(std::make_unique<RunText>("hidden"));
   run.replacement = std::make_unique<SoftHyphen>();
   EXPECT_EQ(Written(run), "w:softHyphen");

@@ -104,7 +104,7 @@ TEST(SectionProperties, NewParagraphTakesTheRunsOfAnAnchorParagraph) {
     section.AddParagraph(document, std::move(anchor));
     if (c.somethingAfterAnchor) section.Append(std::make_unique<Paragraph>());
     auto next = ParagraphWithRuns(1, false);
-    if (c.newParagraphFramed) next->paragraphProperties.frame.x = 100;
+    if (c.newParagraphFramed) next->paragraphProperties.frame.Edit().x = 100;
     Paragraph* stored = section.AddParagraph(document, std::move(next));
 
     EXPECT_EQ(section.children.size(), c.contentSize) << c.what;
