@@ -1,8 +1,9 @@
-// An embedded child element that most of its parents leave unset (the
-// paragraph mark's run properties, paragraph borders, frames, numbering):
-// it is held on the heap from its first edit on and reads as an unset
-// element until then, so that a large document's many plain paragraphs do
-// not each carry a copy. Copies are deep; reading never allocates.
+// A member that most of its owners leave unset (the paragraph mark's run
+// properties, paragraph borders, frames, the rarer run properties, the
+// secondary font names): it is held on the heap from its first edit on and
+// reads as an unset value until then, so that a large document's many plain
+// paragraphs and runs do not each carry a copy. Copies are deep; reading
+// never allocates.
 #pragma once
 
 #include <memory>

@@ -13,9 +13,9 @@ const std::string& OrMain(const std::string& name, const std::string& main) {
 
 void RunFonts::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
   AddAttribute(node, "w:ascii", ascii);
-  AddAttribute(node, "w:hAnsi", OrMain(hAnsi, ascii));
-  AddAttribute(node, "w:eastAsia", OrMain(eastAsia, ascii));
-  if (complexScript) AddAttribute(node, "w:cs", OrMain(cs, ascii));
+  AddAttribute(node, "w:hAnsi", OrMain(*hAnsi, ascii));
+  AddAttribute(node, "w:eastAsia", OrMain(*eastAsia, ascii));
+  if (complexScript) AddAttribute(node, "w:cs", OrMain(*cs, ascii));
 }
 
 }  // namespace ooxml

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "elements/element.h"
+#include "elements/lazy.h"
 
 namespace ooxml {
 
@@ -11,11 +12,11 @@ struct RunFonts final : Element {
   RunFonts() : Element("w:rFonts") {}
 
   // UTF-8 font names; the character format fills only the main one, the
-  // others fall back to it when written.
-  std::string ascii;     // main ("w:ascii")
-  std::string eastAsia;  // "w:eastAsia"
-  std::string hAnsi;     // high ANSI ("w:hAnsi")
-  std::string cs;        // complex script ("w:cs")
+  // others fall back to it when written (and take no room until set).
+  std::string ascii;           // main ("w:ascii")
+  Lazy<std::string> eastAsia;  // "w:eastAsia"
+  Lazy<std::string> hAnsi;     // high ANSI ("w:hAnsi")
+  Lazy<std::string> cs;        // complex script ("w:cs")
   // Right-to-left text: "w:cs" here and the complex-script bold, italic and
   // size of the run properties are written too.
   bool complexScript = false;
