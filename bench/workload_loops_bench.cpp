@@ -1,7 +1,8 @@
 // The inner loops of the benchmark document W(N), one at a time, with the
 // records and texts of its body paragraphs:
 //   BM_TranslateCharFormat  a run's character format into its run properties
-//   BM_ParagraphWrite       a body paragraph's libxml2 subtree built and freed
+//   BM_ParagraphWrite       a body paragraph's libxml2 subtree built and freed, with
+//                           and without the part document's dictionary
 //   BM_PartSerialisation    a body of N paragraphs into the main document's
 //                           part stream, block by block as the document
 //                           writes it (and, for comparison, as one tree);
@@ -71,11 +72,19 @@ void BM_TranslateCharFormat(benchmark::State& state) {
 }
 BENCHMARK(BM_TranslateCharFormat);
 
-void BM_ParagraphWrite(benchmark::State& state) {
+// With the part document's dictionary (names and values interned, as the
+// parts are built) and without one (every name and value copied per node):
+// the same bytes, the choice measured.
+void BM_ParagraphWrite(benchmark::State& state, bool dictionary) {
   WordProcessingMLDocument document;
   const auto paragraphs = BodyParagraphs(document, 1000);
   xmlNodePtr root = nullptr;
   XmlDoc xml = NewPartDocument("w:document", &root);
+  if (!dictionary) {
+    xml.reset(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+    root = xmlNewDocNode(xml.get(), nullptr, reinterpret_cast<const xmlChar*>("w:document"), nullptr);
+    xmlDocSetRootElement(xml.get(), root);
+  }
   xmlNodePtr body = AddNode(root, "w:body");
   for (auto _ : state) {
     for (const auto& paragraph : paragraphs) {
@@ -86,7 +95,8 @@ void BM_ParagraphWrite(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(paragraphs.size()));
 }
-BENCHMARK(BM_ParagraphWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ParagraphWrite, dictionary, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ParagraphWrite, no_dictionary, false)->Unit(benchmark::kMicrosecond);
 
 // The body written into "word/document.xml" of a package in memory; returns
 // the package.
