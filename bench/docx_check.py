@@ -21,13 +21,17 @@ TYPES = "{http://schemas.openxmlformats.org/package/2006/content-types}"
 PAGE_FIELD = re.compile(r"(instrText[^>]*>\s*PAGE\b|w:instr=\"\s*PAGE\b)")
 
 
-def load_checker(bench_dir):
-    path = os.path.join(bench_dir, "check-docx.py")
-    loader = importlib.machinery.SourceFileLoader("check_docx", path)
-    spec = importlib.util.spec_from_loader("check_docx", loader)
-    module = importlib.util.module_from_spec(spec)
+def load_script(path, name):
+    """A Python script without the .py suffix (run-peers, check-docx.py),
+    loaded as the module `name`."""
+    loader = importlib.machinery.SourceFileLoader(name, path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(name, loader))
     loader.exec_module(module)
     return module
+
+
+def load_checker(bench_dir):
+    return load_script(os.path.join(bench_dir, "check-docx.py"), "check_docx")
 
 
 def parts_of_type(package, content_type):
