@@ -20,10 +20,8 @@ def libreoffice_words(path):
     with tempfile.TemporaryDirectory() as work:
         try:
             out = libreoffice.convert(path, "txt:Text (encoded):UTF8", work)
-        except (subprocess.SubprocessError, OSError) as error:
+        except (subprocess.SubprocessError, OSError, RuntimeError) as error:
             return "LibreOffice failed: %s" % error
-        if not os.path.exists(out):
-            return "LibreOffice wrote no text"
         with open(out, encoding="utf-8-sig") as f:
             return f.read().split()
 

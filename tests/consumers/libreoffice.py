@@ -13,11 +13,14 @@ def find():
 def convert(source, target, work, timeout=180):
     """Converts `source` to the format `target` (as --convert-to takes it)
     into the folder `work`, which also holds the profile; returns the path
-    of the converted file."""
+    of the converted file, and raises RuntimeError when none was written."""
     profile = os.path.join(work, "profile")
     subprocess.run(
         [find(), f"-env:UserInstallation=file://{profile}", "--headless",
          "--convert-to", target, "--outdir", work, source],
         check=True, timeout=timeout, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     name = os.path.splitext(os.path.basename(source))[0]
-    return os.path.join(work, name + "." + target.split(":")[0])
+    out = os.path.join(work, name + "." + target.split(":")[0])
+    if not os.path.exists(out):
+        raise RuntimeError("LibreOffice wrote no " + target)
+    return out

@@ -18,18 +18,12 @@ import sys
 import tempfile
 import zipfile
 
+import consumer_support
 import libreoffice
 
 FILE = "frames_forms_page.docx"
 PAGE_COLOR = (0xA0, 0xC0, 0xE0)
 WHITE = (0xFF, 0xFF, 0xFF)
-
-
-def convert(path, target, work):
-    out = libreoffice.convert(path, target, work)
-    if not os.path.exists(out):
-        raise RuntimeError("LibreOffice wrote no " + target)
-    return out
 
 
 def read_ppm(path):
@@ -97,28 +91,20 @@ def check_form(odt):
     return failures
 
 
-def main():
-    path = os.path.join(sys.argv[1], FILE)
-    if not os.path.exists(path):
-        print("missing " + path)
-        return 1
+def check_libreoffice(path):
     if not libreoffice.find() or not shutil.which("pdftotext") or not shutil.which("pdftoppm"):
-        print("LibreOffice or poppler-utils not installed")
-        return 77
+        return None
     failures = []
     with tempfile.TemporaryDirectory() as work:
         try:
-            pdf = convert(path, "pdf", work)
+            pdf = libreoffice.convert(path, "pdf", work)
             failures += check_text(pdf)
             failures += check_pixels(pdf, work)
-            failures += check_form(convert(path, "odt", work))
+            failures += check_form(libreoffice.convert(path, "odt", work))
         except (subprocess.SubprocessError, OSError, RuntimeError, zipfile.BadZipFile) as error:
             failures.append("LibreOffice failed: %s" % error)
-    for failure in failures:
-        print(failure)
-    print("FAILED" if failures else "ok")
-    return 1 if failures else 0
+    return failures
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(consumer_support.run_checks(FILE, {"LibreOffice with poppler-utils": check_libreoffice}))

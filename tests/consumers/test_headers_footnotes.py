@@ -8,13 +8,15 @@ the footer and a footnote keep their targets. argv[1] is the folder of kept
 packages.
 """
 import html
-import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import urllib.parse
+
+import consumer_support
+import libreoffice
 
 FILE = "headers_footnotes_pages.docx"
 
@@ -26,16 +28,6 @@ LINKS = {
     "https://example.org/footer-target",
     "https://example.org/footnote-target",
 }
-
-
-def convert(soffice, path, target, work):
-    subprocess.run([soffice, "-env:UserInstallation=file://" + os.path.join(work, "profile"),
-                    "--headless", "--convert-to", target, "--outdir", work, path],
-                   check=True, capture_output=True, timeout=180)
-    out = os.path.join(work, os.path.splitext(os.path.basename(path))[0] + "." + target.split(":")[0])
-    if not os.path.exists(out):
-        raise RuntimeError("LibreOffice wrote no " + target)
-    return out
 
 
 def check_pages(pdf):
@@ -70,27 +62,18 @@ def check_links(page):
     return ["link %r not found in %r" % (link, sorted(found)) for link in sorted(missing)]
 
 
-def main():
-    path = os.path.join(sys.argv[1], FILE)
-    if not os.path.exists(path):
-        print("missing " + path)
-        return 1
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
-    if not soffice or not shutil.which("pdftotext") or not shutil.which("pdfinfo"):
-        print("LibreOffice or poppler-utils not installed")
-        return 77
+def check_libreoffice(path):
+    if not libreoffice.find() or not shutil.which("pdftotext") or not shutil.which("pdfinfo"):
+        return None
     failures = []
     with tempfile.TemporaryDirectory() as work:
         try:
-            failures += check_pages(convert(soffice, path, "pdf", work))
-            failures += check_links(convert(soffice, path, "html", work))
+            failures += check_pages(libreoffice.convert(path, "pdf", work))
+            failures += check_links(libreoffice.convert(path, "html", work))
         except (subprocess.SubprocessError, OSError, RuntimeError) as error:
             failures.append("LibreOffice failed: %s" % error)
-    for failure in failures:
-        print(failure)
-    print("FAILED" if failures else "ok")
-    return 1 if failures else 0
+    return failures
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(consumer_support.run_checks(FILE, {"LibreOffice with poppler-utils": check_libreoffice}))
