@@ -1,7 +1,5 @@
 #include "parts/part_serializer.h"
 
-#include "parts/wordprocessingml_part.h"
-
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -9,7 +7,6 @@
 
 #include "package/package.h"
 #include "parts/namespaces.h"
-#include "parts/node_writer.h"
 #include "parts/wordprocessingml_part.h"
 
 namespace ooxml {
