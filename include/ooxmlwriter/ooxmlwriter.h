@@ -544,8 +544,24 @@ OOXMLWRITER_API bool AddFieldCode(_LE_FIELDCODE kind, _CHARFORMAT* charFormat);
 /* Registers a link target and makes it the current hyperlink of the runs
  * that follow with their hyperlink flag. A link of the last header or
  * footer given before any header or footer exists belongs to the body. A
+ * url "#name" leads to the bookmark that AddBookmark names "name"; "#"
+ * alone leads nowhere, and the runs are then written without a link. A
  * null record or url throws ZANERR, as does any other failure. */
 OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format);
+
+/* ---- Bookmarks (an extension of the host interface) ------------------- */
+
+/* Places a bookmark named `name` at the insertion point: after the runs of
+ * the open paragraph, or, when no paragraph is open, at the start of the
+ * next paragraph of the current section, cell, text box, header, footer or
+ * footnote (at the end of its last paragraph if no other follows). A
+ * hyperlink whose url is "#" followed by the same name leads to it, whether
+ * AddHyperLink comes before or after. The name written follows Word's rules:
+ * at most 40 characters, ASCII letters, digits and '_' (any other character
+ * becomes '_'), a letter first (else the prefix "bm_"), and unique whatever
+ * the case (else "_2", "_3", ... is appended). A null or empty name does
+ * nothing. Throws ZANERR on failure. */
+OOXMLWRITER_API void AddBookmark(const char16_t* name);
 
 /* ---- Styles ----------------------------------------------------------- */
 

@@ -1,8 +1,11 @@
 #include "elements/paragraph.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <utility>
 
+#include "elements/bookmark_end.h"
 #include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
@@ -12,10 +15,30 @@ bool Paragraph::HoldsOnlyEmptyRuns() const {
          std::all_of(children.begin(), children.end(), [](const auto& run) { return run->empty; });
 }
 
+void Paragraph::InsertRunsAtFront(std::vector<std::unique_ptr<TextRun>> runs) {
+  if (!bookmarks->empty())
+    for (PlacedBookmark& bookmark : bookmarks.Edit()) bookmark.position += runs.size();
+  children.insert(children.begin(), std::make_move_iterator(runs.begin()),
+                  std::make_move_iterator(runs.end()));
+}
+
 void Paragraph::TakeRunsToFront(Paragraph& other) {
-  children.insert(children.begin(), std::make_move_iterator(other.children.begin()),
-                  std::make_move_iterator(other.children.end()));
+  const size_t runs = other.children.size();
+  InsertRunsAtFront(std::move(other.children));
   other.children.clear();
+  if (other.bookmarks->empty()) return;
+  // The other paragraph's bookmarks keep their places among its runs; those
+  // after its last run come just before this paragraph's first run, ahead
+  // of the bookmarks placed there.
+  std::vector<PlacedBookmark>& taken = other.bookmarks.Edit();
+  for (PlacedBookmark& bookmark : taken) bookmark.position = std::min(bookmark.position, runs);
+  std::vector<PlacedBookmark>& own = bookmarks.Edit();
+  own.insert(own.begin(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+  taken.clear();
+}
+
+void Paragraph::AddBookmark(BookmarkStart bookmark) {
+  bookmarks.Edit().push_back({children.size(), std::move(bookmark)});
 }
 
 void Paragraph::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
@@ -28,11 +51,23 @@ void Paragraph::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node
   if (styleId >= 1 && !document.styles.KeepsRunFonts(styleId))
     context.mainFont = RunProperties::MainFont::kDrop;
 
+  // Each bookmark is a start and its end with nothing between them.
+  const std::vector<PlacedBookmark>& marks = *bookmarks;
+  size_t nextMark = 0;
+  const auto writeBookmarksUpTo = [&](size_t position) {
+    for (; nextMark < marks.size() && marks[nextMark].position <= position; ++nextMark) {
+      marks[nextMark].start.Write(document, node);
+      BookmarkEnd(marks[nextMark].start.id).Write(document, node);
+    }
+  };
+
   context.footnote = footnote;
-  for (const auto& run : children) {
-    run->Write(document, node, context);
+  for (size_t i = 0; i < children.size(); ++i) {
+    writeBookmarksUpTo(i);
+    children[i]->Write(document, node, context);
     context.footnote = nullptr;
   }
+  writeBookmarksUpTo(SIZE_MAX);
 }
 
 }  // namespace ooxml

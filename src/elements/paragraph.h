@@ -1,9 +1,12 @@
-// "w:p": a paragraph; everything in it comes wrapped in a run.
+// "w:p": a paragraph; everything in it comes wrapped in a run, but for the
+// zero-length bookmarks between its runs.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "elements/bookmark_start.h"
+#include "elements/lazy.h"
 #include "elements/paragraph_properties.h"
 #include "elements/text_run.h"
 
@@ -26,11 +29,26 @@ class Paragraph : public Element {
   // True when the paragraph has runs and each is still empty: it only
   // anchors floating objects.
   bool HoldsOnlyEmptyRuns() const;
-  // Moves every run of `other`, in order, to the front of this paragraph.
+  // Moves every run and bookmark of `other`, in order, to the front of this
+  // paragraph.
   void TakeRunsToFront(Paragraph& other);
+  // Puts `runs`, in order, in front of the runs this paragraph has; its
+  // bookmarks keep their places between its own runs.
+  void InsertRunsAtFront(std::vector<std::unique_ptr<TextRun>> runs);
+  // A zero-length bookmark after the runs the paragraph has so far.
+  void AddBookmark(BookmarkStart bookmark);
+
+  // A bookmark written as "w:bookmarkStart" and "w:bookmarkEnd" just before
+  // the run at `position`, or after the last run when there is none there.
+  struct PlacedBookmark {
+    size_t position;
+    BookmarkStart start;
+  };
 
   ParagraphProperties paragraphProperties;
   std::vector<std::unique_ptr<TextRun>> children;
+  // In order of position; few paragraphs have any.
+  Lazy<std::vector<PlacedBookmark>> bookmarks;
   // The footnote whose text this paragraph holds (not owned): its first run
   // carries the footnote's own mark.
   const Footnote* footnote = nullptr;

@@ -84,9 +84,7 @@ void Section::MoveRuleLinesOutOfFrames() {
     target = Append(std::make_unique<Paragraph>());
     lastParagraph = target;
   }
-  auto& runs = target->children;
-  runs.insert(runs.begin(), std::make_move_iterator(lines.begin()),
-              std::make_move_iterator(lines.end()));
+  target->InsertRunsAtFront(std::move(lines));
 }
 
 void Section::FrameFirstParagraph() {

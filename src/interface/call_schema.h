@@ -57,6 +57,7 @@ inline constexpr auto kCalls = std::make_tuple(
                "inHyperlink"),
     OOXML_CALL(AddFieldCode, "kind", "charFormat"),
     OOXML_CALL(AddHyperLink, "format"),
+    OOXML_CALL(AddBookmark, "name"),
     OOXML_CALL(AddParaStyle, "format", "number", "name", "keepsRunFonts", "alwaysLinked"),
     OOXML_CALL(AddCharStyle, "format", "number", "name", "unused"),
     OOXML_CALL(AddDocInfo, "properties"),

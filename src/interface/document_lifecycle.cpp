@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "interface/bookmark_placement.h"
 #include "interface/hyperlink_state.h"
 #include "interface/library_state.h"
 #include "interface/trace.h"
@@ -99,6 +100,7 @@ extern "C" OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path) {
     CurrentDocumentSlot() = std::make_unique<WordProcessingMLDocument>();
     Stack().clear();
     CurrentHyperlinkId().clear();
+    CurrentHyperlinkAnchor().clear();
     if (!path || !*path) return false;
     return OpenPackage(*CurrentDocumentSlot(), path);
   });
@@ -109,6 +111,7 @@ extern "C" OOXMLWRITER_API bool GenerateOOXMLDocument() {
   return Guarded([&] {
     WordProcessingMLDocument& document = Document();
     if (!document.package) throw std::logic_error("no package");
+    PlaceStillWaitingBookmarks(document);
     document.Save(document, document.package, nullptr);
     Package* package = std::exchange(document.package, nullptr);
     // Any byte that did not reach the destination makes the package unusable:

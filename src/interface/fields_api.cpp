@@ -1,16 +1,18 @@
 // Fields and hyperlinks: a page number field goes into the open paragraph; a
-// hyperlink is registered with the part that shows it and becomes the
-// current link of the runs that follow with their hyperlink flag.
+// hyperlink out of the document is registered with the part that shows it, a
+// link to a bookmark is kept by name, and either becomes the current link of
+// the runs that follow with their hyperlink flag.
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "elements/field_code.h"
 #include "elements/footnote.h"
 #include "elements/paragraph.h"
 #include "interface/char_format.h"
 #include "interface/hyperlink_state.h"
-#include "interface/hyperlink_target.h"
 #include "interface/library_state.h"
+#include "interface/link_destination.h"
 #include "interface/trace.h"
 
 namespace ooxml {
@@ -70,6 +72,13 @@ extern "C" OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format) {
   Guarded([&] {
     WordProcessingMLDocument& document = Document();
     if (!format || !format->url) throw std::invalid_argument("hyperlink without a target");
-    CurrentHyperlinkId() = RegisterHyperlink(document, format->location, HyperlinkTarget(format->url));
+    // A link inside the document has no relationship: it names its bookmark.
+    LinkDestination destination = DestinationOf(format->url);
+    CurrentHyperlinkId().clear();
+    CurrentHyperlinkAnchor().clear();
+    if (destination.kind == LinkDestination::Kind::kExternal)
+      CurrentHyperlinkId() = RegisterHyperlink(document, format->location, destination.text);
+    else if (destination.kind == LinkDestination::Kind::kInternal)
+      CurrentHyperlinkAnchor() = std::move(destination.text);
   });
 }

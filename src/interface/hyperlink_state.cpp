@@ -7,4 +7,9 @@ std::string& CurrentHyperlinkId() {
   return id;
 }
 
+std::string& CurrentHyperlinkAnchor() {
+  static std::string anchor;
+  return anchor;
+}
+
 }  // namespace ooxml

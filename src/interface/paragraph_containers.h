@@ -10,10 +10,11 @@ class Element;
 class Paragraph;
 class WordProcessingMLDocument;
 
-// Appends the paragraph to the container `top` by that container's rule.
+// Appends the paragraph to the container `top` by that container's rule;
+// it takes the bookmarks that wait for the container's next paragraph.
 // Returns the paragraph as stored, or null (the paragraph destroyed) when
 // `top` takes no paragraphs.
-Paragraph* AttachParagraph(const WordProcessingMLDocument& document, Element* top,
+Paragraph* AttachParagraph(WordProcessingMLDocument& document, Element* top,
                            std::unique_ptr<Paragraph> paragraph);
 
 }  // namespace ooxml

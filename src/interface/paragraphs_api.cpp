@@ -12,6 +12,7 @@
 #include "elements/run_text.h"
 #include "elements/soft_hyphen.h"
 #include "elements/text_box.h"
+#include "interface/bookmark_placement.h"
 #include "interface/char_format.h"
 #include "interface/host_text.h"
 #include "interface/hyperlink_state.h"
@@ -42,14 +43,16 @@ Section* BottomSection() {
 // Appends the paragraph to the container on top of the stack, tested in
 // this order: header, footer, table cell, section, text box, footnote.
 // Returns null when the top is none of them.
-Paragraph* AttachParagraph(const WordProcessingMLDocument& document, Element* top,
+Paragraph* AttachParagraph(WordProcessingMLDocument& document, Element* top,
                            std::unique_ptr<Paragraph> paragraph) {
-  if (auto* part = As<WordProcessingMLHeaderFooter>(top)) return part->AddParagraph(std::move(paragraph));
-  if (auto* cell = As<Cell>(top)) return cell->Append(std::move(paragraph));
-  if (auto* section = As<Section>(top)) return section->AddParagraph(document, std::move(paragraph));
-  if (auto* textBox = As<TextBox>(top)) return textBox->AddParagraph(std::move(paragraph));
-  if (auto* footnote = As<Footnote>(top)) return footnote->AddParagraph(std::move(paragraph));
-  return nullptr;
+  Paragraph* stored = nullptr;
+  if (auto* part = As<WordProcessingMLHeaderFooter>(top)) stored = part->AddParagraph(std::move(paragraph));
+  else if (auto* cell = As<Cell>(top)) stored = cell->Append(std::move(paragraph));
+  else if (auto* section = As<Section>(top)) stored = section->AddParagraph(document, std::move(paragraph));
+  else if (auto* textBox = As<TextBox>(top)) stored = textBox->AddParagraph(std::move(paragraph));
+  else if (auto* footnote = As<Footnote>(top)) stored = footnote->AddParagraph(std::move(paragraph));
+  if (stored) TakeWaitingBookmarks(document, top, *stored);
+  return stored;
 }
 
 namespace {
@@ -178,8 +181,12 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
     if ((charFormat->lineFlags & kLineEndsHere) && (charFormat->wordFlags & kWordLineBreakFollows))
       run->Append(std::make_unique<LineBreak>());
 
-    if (hasFootnote) CurrentHyperlinkId().clear();
+    if (hasFootnote) {
+      CurrentHyperlinkId().clear();
+      CurrentHyperlinkAnchor().clear();
+    }
     if (inHyperlink && !CurrentHyperlinkId().empty()) run->hyperlink.Edit().value = CurrentHyperlinkId();
+    if (inHyperlink && !CurrentHyperlinkAnchor().empty()) run->hyperlink.Edit().anchor = CurrentHyperlinkAnchor();
 
     auto* paragraph = As<Paragraph>(StackTop());
     if (!paragraph) return true;

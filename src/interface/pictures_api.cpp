@@ -104,7 +104,7 @@ void FillAnchor(const WordProcessingMLDocument& document, const _IRREGULARPICTUR
 
 // The run that anchors a floating picture: in the paragraph on top, or in a
 // paragraph of its own in any other container that takes paragraphs.
-TextRun* PlaceAnchorRun(const WordProcessingMLDocument& document, Element* top) {
+TextRun* PlaceAnchorRun(WordProcessingMLDocument& document, Element* top) {
   auto run = std::make_unique<TextRun>();
   if (auto* paragraph = As<Paragraph>(top)) return paragraph->Append(std::move(run));
   // A text box on top gives way to the picture (tested before the rule

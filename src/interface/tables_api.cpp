@@ -127,7 +127,7 @@ using namespace ooxml;
 extern "C" OOXMLWRITER_API void AddTable(_TABLEFORMAT* format) {
   TraceCall<&AddTable>(format);
   Guarded([&] {
-    const WordProcessingMLDocument& document = Document();
+    WordProcessingMLDocument& document = Document();
     if (!format) throw std::invalid_argument("AddTable: no format");
     if (format->columnCount > 0 && !format->columnWidths)
       throw std::invalid_argument("AddTable: column widths missing");

@@ -1,6 +1,6 @@
 // The main document part and the builder's central object: it owns every
 // other part object, the body, the headers and footers and the registries of
-// hyperlinks and images. Saving it writes the whole package.
+// hyperlinks, images and bookmarks. Saving it writes the whole package.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,12 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "elements/body.h"
+#include "elements/bookmark_start.h"
 #include "elements/shape.h"
+#include "parts/bookmark_names.h"
 #include "parts/wordprocessingml_doc_props.h"
 #include "parts/wordprocessingml_ext_props.h"
 #include "parts/wordprocessingml_fonts.h"
@@ -61,6 +64,12 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   std::deque<WordProcessingMLHeader> headers;
   std::map<std::string, std::string> hyperlinks;
   std::map<std::string, const char*> images;  // id -> image part handle
+  // The names of the bookmarks of every part; links find theirs when they
+  // are written.
+  BookmarkNames bookmarks;
+  // Bookmarks added where no paragraph was open, in the order they came,
+  // each waiting for the next paragraph of its container (not owned).
+  std::vector<std::pair<Element*, BookmarkStart>> waitingBookmarks;
   // Numbers and z orders of the text boxes' shapes, from the document's start.
   ShapeCounters shapeCounters;
 

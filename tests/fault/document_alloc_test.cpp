@@ -52,6 +52,7 @@ struct Records {
   _COLUMNFORMAT columns[2] = {{4000, 720}, {4000, 0}};
   _PAGECOLORFORMAT pageColor{0xF0F0F0, 65536};
   _HYPERLINKFORMAT link{u"https://example.com/?a=1&b=2", 0};
+  _HYPERLINKFORMAT internalLink{u"#A place: here", 0};
   _TABLEFORMAT table = Zeroed<_TABLEFORMAT>();
   int32_t widths[2] = {3000, 3000};
   _TABLECELLFORMAT cells[2] = {Zeroed<_TABLECELLFORMAT>(), Zeroed<_TABLECELLFORMAT>()};
@@ -180,6 +181,9 @@ std::vector<Step> Document(Records& r, const std::u16string& destination) {
       run(u"and a second line & <markup>.", &r.plain),
       {"AddHyperLink", [&] { return AddHyperLink(&r.link), true; }},
       run(u" A link.", &r.plain, true),
+      {"AddBookmark", [] { return AddBookmark(u"A place: here"), true; }},
+      {"AddHyperLink", [&] { return AddHyperLink(&r.internalLink), true; }},
+      run(u" A link to it.", &r.plain, true),
       {"AddFormObjectBegin", [&] { return AddFormObjectBegin(&r.checkBox); }},
       {"AddFormObjectEnd", [] { return AddFormObjectEnd(); }},
       exitParagraph,

@@ -365,6 +365,7 @@ class Decoder {
         break;
       }
       case Op::kAddHyperLink: Call("AddHyperLink", AddHyperLink, Unless(in_.U8(), 0, &r.hyperlink)); break;
+      case Op::kAddBookmark: Call("AddBookmark", AddBookmark, TextArgument(in_.U8())); break;
       case Op::kAddParaStyle: {
         const uint8_t flags = in_.U8();
         const int32_t number = in_.I32();

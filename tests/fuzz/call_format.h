@@ -77,6 +77,7 @@ enum class Op : uint8_t {
   kAddRuleLine,            // flags:u8
   kAddFormObjectBegin,     // flags:u8
   kAddFormObjectEnd,       //
+  kAddBookmark,            // name:u8
   kCount
 };
 inline constexpr int kOpCount = static_cast<int>(Op::kCount);

@@ -208,6 +208,18 @@ std::vector<Case> DocumentCases() {
          AddTextRun(u"link", &text, nullptr, 0, _LS_OBJID{}, true);
        },
        R, open},
+      {"AddHyperLink", "\"#\" alone, then a run in it", [] {
+         _HYPERLINKFORMAT f{u"#", 0};
+         AddHyperLink(&f);
+         _CHARFORMAT text = Text();
+         AddTextRun(u"link", &text, nullptr, 0, _LS_OBJID{}, true);
+       }, R, open, true, OpenParagraph},
+      // Bookmarks.
+      {"AddBookmark", "null name", [] { AddBookmark(nullptr); }, R, open, true, OpenParagraph},
+      {"AddBookmark", "empty name", [] { AddBookmark(u""); }, R, open},
+      {"AddBookmark", "no section yet", [] { AddBookmark(u"early"); }, R, open, false},
+      {"AddBookmark", "only characters a part cannot hold",
+       [] { const char16_t name[] = {0x1, 0xD800, 0xFFFF, 0}; AddBookmark(name); }, R, open},
       // Styles: failures leave the document open.
       {"AddParaStyle", "null record",
        [] { AddParaStyle(nullptr, 1, u"Style", true, false); }, E, open},
@@ -395,6 +407,7 @@ TEST(BadInput, EveryCallWithoutADocument) {
        [&] { AddTextRun(u"x", &text, &paragraph, 0, _LS_OBJID{}, false); }, E, After::kClosed},
       {"AddFieldCode", "", [&] { AddFieldCode(LE_FIELDCODE_PAGE, &text); }, E, After::kClosed},
       {"AddHyperLink", "", [&] { AddHyperLink(&link); }, E, After::kClosed},
+      {"AddBookmark", "", [] { AddBookmark(u"b"); }, E, After::kClosed},
       {"AddParaStyle", "", [&] { AddParaStyle(&paragraph, 1, u"S", true, false); }, E,
        After::kClosed},
       {"AddCharStyle", "", [&] { AddCharStyle(&text, 1, u"S", false); }, E, After::kClosed},

@@ -227,9 +227,9 @@ const std::vector<Mistake> kMistakes = {
      "UnknownCall.jsonl:3: unknown call \"AddTxtRun\"; valid calls: CreateOOXMLDocument, "
      "GenerateOOXMLDocument, AddSection, SetEndSection, SetPageColor, AddHeader, ExitHeader, AddFooter, "
      "ExitFooter, SetHeaderEvenOdd, AddParagraph, ExitParagraph, SetNewLine, AddTextRun, AddFieldCode, "
-     "AddHyperLink, AddParaStyle, AddCharStyle, AddDocInfo, AddTable, AddTableRow, ExitCell, ExitTable, "
-     "AddPicture, AddIrregularPicture, AddPictureStream, AddTextBox, AddTextBoxFinished, AddRuleLine, "
-     "AddFormObjectBegin, AddFormObjectEnd\n"},
+     "AddHyperLink, AddBookmark, AddParaStyle, AddCharStyle, AddDocInfo, AddTable, AddTableRow, ExitCell, "
+     "ExitTable, AddPicture, AddIrregularPicture, AddPictureStream, AddTextBox, AddTextBoxFinished, "
+     "AddRuleLine, AddFormObjectBegin, AddFormObjectEnd\n"},
     {"UnknownArgument", "{\"call\": \"ExitTable\", \"space\": 20}\n", {}, 2,
      "UnknownArgument.jsonl:1: unknown argument \"space\" of ExitTable; valid arguments: spaceAfter\n"},
     {"UnknownField", "{\"call\": \"SetPageColor\", \"format\": {\"colour\": 255}}\n", {}, 2,
