@@ -8,6 +8,7 @@ document, one call a line (docs/script-format.md):
   newsletter.jsonl  a two-column newsletter with pictures, text boxes and rule lines
   letter.jsonl      a business letter with header, footer, footnotes and a table
   form.jsonl        a form with text fields and check boxes
+  contents.jsonl    a report whose table of contents links to its headings
 
 The pictures are drawn here with the standard library only, so rerunning
 this script reproduces every file byte for byte.
@@ -173,10 +174,13 @@ class Script:
     def call(self, call, **args):
         self.lines.append(json.dumps({"call": call, **args}, ensure_ascii=False))
 
-    def paragraph(self, runs, fmt=None, **run_args):
-        """One paragraph: runs are (text, char format) pairs or strings."""
+    def paragraph(self, runs, fmt=None, bookmark=None, **run_args):
+        """One paragraph: runs are (text, char format) pairs or strings; a
+        bookmark named `bookmark` marks its start."""
         fmt = fmt or para()
         self.call("AddParagraph", format=fmt)
+        if bookmark:
+            self.call("AddBookmark", name=bookmark)
         for run in runs:
             text, cf = (run, char()) if isinstance(run, str) else run
             self.call("AddTextRun", text=text, charFormat=cf, paraFormat=fmt, **run_args)
@@ -234,11 +238,18 @@ def footnote_mark(s, number, fmt):
            paraFormat=fmt, footnoteId={"id1": number})
 
 
-def heading(s, text, level=1):
+def heading(s, text, level=1, bookmark=None):
     size, rgb = (16, "1F3864") if level == 1 else (12.5, "2E75B6")
     fmt = para(before=240 if level == 1 else 180, after=120 if level == 1 else 60, style=level + 1,
                outlineLevel=level)
-    s.paragraph([(text, char(size, bold=True, rgb=rgb, font=SANS))], fmt, charStyleId=level + 1)
+    s.paragraph([(text, char(size, bold=True, rgb=rgb, font=SANS))], fmt, bookmark=bookmark, charStyleId=level + 1)
+
+
+def link(s, url, text, fmt, cf=None):
+    """A hyperlink to `url` ("#name" for a bookmark) around one run."""
+    s.call("AddHyperLink", format={"url": url, "location": 0})
+    s.call("AddTextRun", text=text, charFormat=cf or char(underline=1, rgb="0563C1"), paraFormat=fmt,
+           inHyperlink=True)
 
 
 def bullet_list(s, items, numbered=False):
@@ -277,9 +288,15 @@ def showcase():
 
     s.paragraph([("Showcase of every call", char(26, bold=True, rgb="1F3864", font=SANS))],
                 para(after=60, style=2, outlineLevel=1), charStyleId=2)
-    s.paragraph([("A layout script replayed through the library: text, lists, a table, pictures, "
-                  "a text box, a rule line, form fields, a header, a footer and a footnote.",
-                  char(11.5, italic=True, rgb="595959"))], para(after=240))
+    intro, fmt = char(11.5, italic=True, rgb="595959"), para(after=240)
+    s.call("AddParagraph", format=fmt)
+    s.call("AddTextRun", text="A layout script replayed through the library: text, lists, ", charFormat=intro,
+           paraFormat=fmt)
+    # A link inside the document, to the bookmark of the table's heading.
+    link(s, "#table", "a table", fmt, intro)
+    s.call("AddTextRun", text=", pictures, a text box, a rule line, form fields, a header, a footer and a "
+           "footnote.", charFormat=intro, paraFormat=fmt)
+    s.call("ExitParagraph")
 
     heading(s, "Text and its look")
     fmt = para("justify", line=115)
@@ -294,9 +311,7 @@ def showcase():
     s.call("AddTextRun", text="and the next one goes on with a footnote", charFormat=char(), paraFormat=fmt)
     footnote_mark(s, 1, fmt)
     s.call("AddTextRun", text=" and a link to ", charFormat=char(), paraFormat=fmt)
-    s.call("AddHyperLink", format={"url": "https://example.org/ooxmlwriter", "location": 0})
-    s.call("AddTextRun", text="the project page", charFormat=char(underline=1, rgb="0563C1"), paraFormat=fmt,
-           inHyperlink=True)
+    link(s, "https://example.org/ooxmlwriter", "the project page", fmt)
     s.call("AddTextRun", text=".", charFormat=char(), paraFormat=fmt)
     s.call("ExitParagraph")
     fmt = para(after=0, footnoteId={"id1": 1})
@@ -309,7 +324,7 @@ def showcase():
                     "Numbers take their prefix and suffix from the paragraph."])
     bullet_list(s, ["First numbered item", "Second numbered item"], numbered=True)
 
-    heading(s, "A table", 2)
+    heading(s, "A table", 2, bookmark="table")
     widths = [3213, 3212, 3213]
     s.call("AddTable", table={"columnCount": 3, "justification": 2, "columnWidths": widths, "spaceBefore": 60})
     rows = [("Call", "Opens", "Closes"), ("AddTable", "a table", "ExitTable"),
@@ -555,6 +570,60 @@ def form():
     s.write()
 
 
+# ---- Contents ---------------------------------------------------------------------------
+
+REPORT = [
+    (1, "1. Introduction", "intro",
+     "This report looks at the first year of the riverside path: who uses it, what it costs and what "
+     "should change."),
+    (2, "1.1 Scope", "scope", "It covers the path from the lock to the boathouse, from April to March."),
+    (1, "2. Findings", "findings", "Counts were taken on twelve days, one in each month."),
+    (2, "2.1 Use of the path", "use", "Walkers made up two thirds of the users; cyclists most of the rest."),
+    (2, "2.2 Costs & benefits", "costs",
+     "Upkeep cost less than planned, mainly because volunteers repainted the railings."),
+    (1, "3. Next steps", "next", None),
+]
+
+
+def contents():
+    s = start("contents.jsonl", "A report whose table of contents links to its headings: AddBookmark and "
+              "\"#name\" links", title="Riverside path: the first year", creator="Riverside Residents' Association")
+    s.call("AddSection", format=A4)
+    page_footer(s, "Riverside path \u00b7 page ", 9)
+    s.paragraph([("Riverside path: the first year", char(24, bold=True, rgb="1F3864", font=SANS))],
+                para(after=240))
+    # The contents heading's bookmark comes before its paragraph: it marks
+    # the start of the next paragraph of the section.
+    s.call("AddBookmark", name="contents")
+    heading(s, "Contents")
+    for level, title, name, _ in REPORT:
+        fmt = para(after=60, left=0 if level == 1 else 360)
+        s.call("AddParagraph", format=fmt)
+        link(s, "#" + name, title, fmt, char(bold=level == 1, underline=1, rgb="0563C1"))
+        s.call("ExitParagraph")
+    for level, title, name, text in REPORT:
+        heading(s, title, level, bookmark=name)
+        if text:
+            s.paragraph([text], para("justify"))
+    # A cross-reference, and a link that comes before its bookmark's call.
+    fmt = para("justify")
+    s.call("AddParagraph", format=fmt)
+    s.call("AddTextRun", text="Section ", charFormat=char(), paraFormat=fmt)
+    link(s, "#costs", "2.2", fmt)
+    s.call("AddTextRun", text=" suggests keeping the volunteers' days; the ", charFormat=char(), paraFormat=fmt)
+    link(s, "#Appendix: counts", "appendix", fmt)
+    s.call("AddTextRun", text=" holds the counts.", charFormat=char(), paraFormat=fmt)
+    s.call("ExitParagraph")
+    heading(s, "Appendix: counts", bookmark="Appendix: counts")
+    s.paragraph(["April 412, May 530, June 688, July 702, August 655, September 540."], para())
+    fmt = para()
+    s.call("AddParagraph", format=fmt)
+    link(s, "#contents", "Back to the contents", fmt)
+    s.call("ExitParagraph")
+    s.call("SetEndSection")
+    s.write()
+
+
 def main():
     for name, data in [("chart.png", png(160, 96, chart)), ("river.png", png(160, 100, river)),
                        ("logo.png", png(64, 64, logo))]:
@@ -564,6 +633,7 @@ def main():
     newsletter()
     letter()
     form()
+    contents()
 
 
 if __name__ == "__main__":

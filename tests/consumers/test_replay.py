@@ -28,10 +28,13 @@ BODY = {
                "\u00a39,900.00", "Yours sincerely,"],
     "form": ["Membership application", "Full name", "Telephone", "Household membership",
              "Send me the newsletter by email"],
+    "contents": ["Contents", "1.1 Scope", "2.2 Costs & benefits", "Section 2.2 suggests keeping",
+                 "Back to the contents"],
 }
 # Words of the first header and footer, where the package has them.
 HEADER = {"showcase": "ooxmlwriter \u00b7 showcase", "letter": "Harbour Joinery Ltd"}
-FOOTER = {"showcase": "Page", "newsletter": "Spring issue", "letter": "Registered in England"}
+FOOTER = {"showcase": "Page", "newsletter": "Spring issue", "letter": "Registered in England",
+          "contents": "Riverside path"}
 
 
 def flat(text):

@@ -110,6 +110,7 @@ const std::vector<Example> kExamples = {
     {"newsletter", {"The Riverside Courier", "Mill Lane bridge reopens", "Autumn clean-up"}},
     {"letter", {"Dear Ms Whitfield,", "Balustrade with square spindles", "Yours sincerely,"}},
     {"form", {"Membership application", "Full name", "Send me the newsletter by email"}},
+    {"contents", {"Contents", "2.2 Costs &amp; benefits", "Back to the contents"}},
 };
 
 void PrintTo(const Example& example, std::ostream* out) { *out << example.name; }
