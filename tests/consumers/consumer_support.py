@@ -12,18 +12,29 @@ import tempfile
 import libreoffice
 
 
-def libreoffice_words(path):
-    """The words of LibreOffice's plain-text conversion of `path`; None when
-    LibreOffice is not installed; a string saying what went wrong otherwise."""
+def libreoffice_converted(path, target):
+    """LibreOffice's conversion of `path` to `target` (as --convert-to takes
+    it), read as UTF-8 text: (text, None), or (None, what went wrong); None
+    when LibreOffice is not installed."""
     if not libreoffice.find():
         return None
     with tempfile.TemporaryDirectory() as work:
         try:
-            out = libreoffice.convert(path, "txt:Text (encoded):UTF8", work)
+            out = libreoffice.convert(path, target, work)
         except (subprocess.SubprocessError, OSError, RuntimeError) as error:
-            return "LibreOffice failed: %s" % error
-        with open(out, encoding="utf-8-sig") as f:
-            return f.read().split()
+            return None, "LibreOffice failed: %s" % error
+        with open(out, encoding="utf-8-sig", errors="replace") as f:
+            return f.read(), None
+
+
+def libreoffice_words(path):
+    """The words of LibreOffice's plain-text conversion of `path`; None when
+    LibreOffice is not installed; a string saying what went wrong otherwise."""
+    converted = libreoffice_converted(path, "txt:Text (encoded):UTF8")
+    if converted is None:
+        return None
+    text, error = converted
+    return error if error else text.split()
 
 
 def check_libreoffice_words(path, expected):

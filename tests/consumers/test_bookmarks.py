@@ -14,10 +14,8 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 
-import libreoffice
-from consumer_support import run_checks
+from consumer_support import libreoffice_converted, run_checks
 
 FILE = "replay-contents.docx"
 
@@ -39,15 +37,12 @@ LINKS = [("1. Introduction", "intro"), ("1.1 Scope", "scope"), ("2. Findings", "
 
 
 def check_libreoffice(path):
-    if not libreoffice.find():
+    converted = libreoffice_converted(path, "html")
+    if converted is None:
         return None
-    with tempfile.TemporaryDirectory() as work:
-        try:
-            out = libreoffice.convert(path, "html", work)
-        except (subprocess.SubprocessError, OSError, RuntimeError) as error:
-            return ["LibreOffice failed: %s" % error]
-        with open(out, encoding="utf-8", errors="replace") as f:
-            page = f.read()
+    page, error = converted
+    if error:
+        return [error]
     targets = [target for target in re.findall(r'<a\s[^>]*href="([^"]*)"', page)]
     anchors = set(re.findall(r'<a\s[^>]*name="([^"]*)"', page)) | set(re.findall(r'\sid="([^"]*)"', page))
     failures = []
