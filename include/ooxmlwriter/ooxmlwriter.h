@@ -554,7 +554,8 @@ OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format);
 /* Places a bookmark named `name` at the insertion point: after the runs of
  * the open paragraph, or, when no paragraph is open, at the start of the
  * next paragraph of the current section, cell, text box, header, footer or
- * footnote (at the end of its last paragraph if no other follows). A
+ * footnote, or between a table's rows of its next cell (at the end of the
+ * last paragraph there if no other follows). A
  * hyperlink whose url is "#" followed by the same name leads to it, whether
  * AddHyperLink comes before or after. The name written follows Word's rules:
  * at most 40 characters, ASCII letters, digits and '_' (any other character

@@ -1,8 +1,9 @@
 // Where a bookmark goes. In the open paragraph it goes after the runs the
 // paragraph has so far. With no paragraph open it waits for the next
 // paragraph that the current container gets (the section, a table cell, a
-// text box, a header, a footer or a footnote; a table or a picture on top
-// of the insertion stack is looked through) and goes at its start, after
+// text box, a header, a footer or a footnote, or any cell of a table between
+// its rows; a picture on top of the insertion stack is looked through) and
+// goes at its start, after
 // what that paragraph holds as it arrives (a column break, the runs of
 // floating objects anchored before it), so just before its text. One that
 // still waits when the document is generated goes at the end of its

@@ -308,6 +308,31 @@ struct PlaceCase {
   std::string expected;   // that paragraph's children, as a list of names and texts
 };
 
+// A table of one column and two rows, each row's call preceded by its
+// function, and `beforeExit` before ExitTable.
+void TwoRowTable(const std::function<void()>& beforeFirstRow, const std::function<void()>& beforeSecondRow,
+                 const std::function<void()>& beforeExit = [] {}) {
+  const int32_t widths[] = {2000};
+  _TABLEFORMAT table{};
+  table.columnCount = 1;
+  table.columnWidths = widths;
+  table.justification = -1;
+  AddTable(&table);
+  for (int32_t r = 0; r < 2; ++r) {
+    (r == 0 ? beforeFirstRow : beforeSecondRow)();
+    _TABLECELLFORMAT cell{};
+    cell.startRow = r;
+    cell.width = cell.verticalAlign = cell.textDirection = -1;
+    cell.shadingColor = 0xFF000000u;
+    _TABLEROWFORMAT row{r, -1, 1, &cell};
+    AddTableRow(&row);
+    Paragraph([&] { TextRun(r == 0 ? u"row 0" : u"row 1"); });
+    ExitCell();
+  }
+  beforeExit();
+  ExitTable(0);
+}
+
 // The paragraph's children: "B" for a bookmark start and its end just after
 // it (the pair is checked), a run's text for a run.
 std::string Children(const XmlPart& xml, const std::string& paragraph) {
@@ -359,13 +384,25 @@ TEST(Bookmarks, GoWhereTheInsertionPointIs) {
          Paragraph([] { TextRun(u"next column"); }, &format);
        },
        "word/document.xml", "(//w:body/w:p)[1]", "(no text), B, next column"},
-      {"body_before_a_table_and_after_it",
+      // The section's next paragraph follows the table.
+      {"body_before_a_table",
        [] {
          AddBookmark(u"B");
          OneCellTable(2000, 0, 0, [] { Paragraph([] { TextRun(u"cell"); }); });
          Paragraph([] { TextRun(u"after the table"); });
        },
        "word/document.xml", "(//w:body/w:p)[1]", "B, after the table"},
+      // Between the rows of a table: its next cell's paragraph.
+      {"table_before_its_rows",
+       [] { TwoRowTable([] { AddBookmark(u"B"); }, [] {}); },
+       "word/document.xml", "(//w:tc/w:p)[1]", "B, row 0"},
+      {"table_between_its_rows",
+       [] { TwoRowTable([] {}, [] { AddBookmark(u"B"); }); },
+       "word/document.xml", "(//w:tc/w:p)[2]", "B, row 1"},
+      // No row follows: the end of the last cell.
+      {"table_after_its_rows",
+       [] { TwoRowTable([] {}, [] {}, [] { AddBookmark(u"B"); }); },
+       "word/document.xml", "(//w:tc/w:p)[2]", "row 1, B"},
       {"cell",
        [] { OneCellTable(2000, 0, 0, [] { Paragraph([] { TextRun(u"cell"); AddBookmark(u"B"); }); }); },
        "word/document.xml", "//w:tc/w:p", "cell, B"},
