@@ -461,6 +461,27 @@ CallScript MemoryBlockTooSmall() {
   return s;
 }
 
+// Links inside the document: a link before its bookmark, names to clean
+// and a clash, a bookmark with no paragraph open, "#" alone, a bookmark in
+// a header.
+CallScript Bookmarks() {
+  CallScript s;
+  Section(Create(s)).Text(kUrlSlot, u"#Chapter 1: Start").Text(2, u"Chapter 1: Start").Text(3, u"to the start");
+  s.Text(4, u"1st").Text(5, u"header");
+  s.Set(Record::kHyperlinkFormat, Zeroed<_HYPERLINKFORMAT>()).Do(Op::kAddHyperLink).U8(0);
+  ExitParagraph(Run(Paragraph(s), 3, Chars(), 4));
+  s.Do(Op::kAddBookmark).U8(Slot(2));
+  Paragraph(s).Do(Op::kAddBookmark).U8(Slot(4)).Do(Op::kAddBookmark).U8(Slot(2));
+  ExitParagraph(Run(s, 2));
+  s.Text(kUrlSlot, u"#").Do(Op::kAddHyperLink).U8(0);
+  ExitParagraph(Run(Paragraph(s), 3, Chars(), 4));
+  s.Do(Op::kAddHeader).U32(0);
+  Paragraph(s).Do(Op::kAddBookmark).U8(Slot(5));
+  ExitParagraph(Run(s, 5)).Do(Op::kExitHeader);
+  Generate(s);
+  return s;
+}
+
 // Findings of the replay itself, before the fuzzer ran, kept as regression
 // inputs: the style calls let other exceptions than ZANERR through, and a
 // hyperlink target without a scheme but with a colon was no URI reference.
@@ -521,6 +542,7 @@ int main(int argc, char** argv) {
       {"hostile_text", HostileText},
       {"misuse", Misuse},
       {"memory_block_too_small", MemoryBlockTooSmall},
+      {"bookmarks", Bookmarks},
   };
   Write(argv[1], "seed_", seeds);
   if (argc == 3) {
