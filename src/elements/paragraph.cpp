@@ -18,6 +18,12 @@ void Paragraph::TakeRunsToFront(Paragraph& other) {
   other.children.clear();
 }
 
+void AddParagraphIfNone(const ElementList& blocks, xmlNodePtr node) {
+  if (std::none_of(blocks.begin(), blocks.end(),
+                   [](const auto& block) { return dynamic_cast<const Paragraph*>(block.get()); }))
+    AddNode(node, "w:p");
+}
+
 void Paragraph::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
   paragraphProperties.Write(document, node);
 

@@ -12,9 +12,10 @@ import tempfile
 import libreoffice
 
 
-def libreoffice_words(path):
-    """The words of LibreOffice's plain-text conversion of `path`; None when
-    LibreOffice is not installed; a string saying what went wrong otherwise."""
+def libreoffice_text(path):
+    """LibreOffice's plain-text conversion of `path` as a list of lines; None
+    when LibreOffice is not installed; a string saying what went wrong
+    otherwise."""
     if not libreoffice.find():
         return None
     with tempfile.TemporaryDirectory() as work:
@@ -23,7 +24,16 @@ def libreoffice_words(path):
         except (subprocess.SubprocessError, OSError, RuntimeError) as error:
             return "LibreOffice failed: %s" % error
         with open(out, encoding="utf-8-sig") as f:
-            return f.read().split()
+            return f.read().splitlines()
+
+
+def libreoffice_words(path):
+    """The words of LibreOffice's plain-text conversion of `path`, or what
+    libreoffice_text gives when there is no text."""
+    lines = libreoffice_text(path)
+    if lines is None or isinstance(lines, str):
+        return lines
+    return " ".join(lines).split()
 
 
 def check_libreoffice_words(path, expected):
