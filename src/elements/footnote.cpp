@@ -41,6 +41,8 @@ void Footnote::WriteOwnMark(WordProcessingMLDocument& document, xmlNodePtr run,
 void Footnote::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
   AddAttribute(node, "w:id", Always{id});
   WriteChildren(document, node);
+  // A mark whose text never arrived.
+  AddParagraphIfNone(children, node);
 }
 
 }  // namespace ooxml

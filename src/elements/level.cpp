@@ -3,7 +3,7 @@
 namespace ooxml {
 
 void Level::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  AddAttribute(node, "w:ilvl", Always{0});
+  AddAttribute(node, "w:ilvl", Always{level});
   // The schema's order of a level's children.
   start.Write(document, node);
   numberFormat.Write(document, node);

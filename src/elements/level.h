@@ -1,5 +1,5 @@
-// "w:lvl": the look of a list's number or bullet. Every list here has one
-// level, level 0.
+// "w:lvl": the look of a list's number or bullet. Every list here defines
+// one level: the level of the paragraphs that use it.
 #pragma once
 
 #include <array>
@@ -15,6 +15,8 @@ inline constexpr std::array<const char*, 9> kNumberFormats{
     "none",        "bullet",      "decimal", "lowerRoman",      "upperRoman",
     "lowerLetter", "upperLetter", "aiueo",   "ideographDigital"};
 inline constexpr int32_t kNumberFormatBullet = 1;
+// A list has the levels 0 to 8.
+inline constexpr int32_t kDeepestListLevel = 8;
 
 struct BulletType final : EnumElement<kNumberFormats> {
   BulletType() : EnumElement("w:numFmt") {}
@@ -32,6 +34,7 @@ struct Start final : IntegerElement {
 class Level final : public Element {
  public:
   Level() : Element("w:lvl") {}
+  int32_t level = 0;  // "w:ilvl", 0 to kDeepestListLevel
   BulletType numberFormat;
   ParagraphProperties paragraphProperties;  // the number's indent and tab stop
   RunProperties runProperties;              // the number's or bullet's font and size

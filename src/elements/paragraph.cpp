@@ -41,6 +41,12 @@ void Paragraph::AddBookmark(BookmarkStart bookmark) {
   bookmarks.Edit().push_back({children.size(), std::move(bookmark)});
 }
 
+void AddParagraphIfNone(const ElementList& blocks, xmlNodePtr node) {
+  if (std::none_of(blocks.begin(), blocks.end(),
+                   [](const auto& block) { return dynamic_cast<const Paragraph*>(block.get()); }))
+    AddNode(node, "w:p");
+}
+
 void Paragraph::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
   paragraphProperties.Write(document, node);
 

@@ -60,4 +60,9 @@ class Paragraph : public Element {
   void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
 };
 
+// A text box or note story must hold a paragraph, as a table cell must: the
+// schema allows "w:txbxContent" and "w:footnote" empty, but Word expects one
+// there. Adds an empty "w:p" under `node` when `blocks` holds no paragraph.
+void AddParagraphIfNone(const ElementList& blocks, xmlNodePtr node);
+
 }  // namespace ooxml

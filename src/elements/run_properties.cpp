@@ -32,9 +32,8 @@ xmlNodePtr RunProperties::Write(WordProcessingMLDocument& document, xmlNodePtr p
   if (!node) return nullptr;
 
   if (characterStyleId >= 1) {
-    // The value is required; an unknown style gives the prefix alone.
-    xmlNodePtr style = AddNode(node, "w:rStyle");
-    AddAttribute(style, "w:val", AlwaysText{document.styles.CharacterStyleReference(characterStyleId)});
+    const std::string style = document.styles.CharacterStyleReference(characterStyleId);
+    if (!style.empty()) AddAttribute(AddNode(node, "w:rStyle"), "w:val", style);
   }
   const bool keepFont = mainFont == MainFont::kKeep;
   const bool complexScript = keepFont && fonts.complexScript;

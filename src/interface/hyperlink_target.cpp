@@ -58,6 +58,10 @@ std::string HyperlinkTarget(const char16_t* url) {
     switch (c) {
       // XML turns these into spaces when it reads an attribute.
       case '\t': case '\n': case '\r': encode = true; break;
+      // Neither a URI nor an IRI reference holds these as they stand, and
+      // packaging libraries that parse targets as URIs refuse the package.
+      case ' ': case '"': case '<': case '>': case '\\': case '^': case '`':
+      case '{': case '|': case '}': case '\x7F': encode = true; break;
       // Not the start of an escape: a literal percent sign.
       case '%':
         encode = i + 2 >= text.size() || !IsHexDigit(text[i + 1]) || !IsHexDigit(text[i + 2]);

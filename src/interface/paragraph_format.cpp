@@ -46,6 +46,8 @@ constexpr uint32_t kRuleProportional = 5;
 constexpr int32_t kFirstDrawnBorder = 3;
 constexpr int32_t kDoubleBorder = 4;
 constexpr int32_t kLastDrawnBorder = 6;
+// A quarter point: the thinnest border line that readers draw.
+constexpr int32_t kThinnestBorder = 2;
 // A tab stop after a list number lies at least a tenth of an inch in.
 constexpr int32_t kMinimumNumberTab = 144;
 constexpr uint32_t kFirstNoLeader = 5;
@@ -110,6 +112,9 @@ void TranslateNumbering(WordProcessingMLDocument& document, const _PARAGRAPHFORM
   const _BULLETFORMAT& bullet = *format.bullet;
 
   Level level;
+  // Deeper levels than a list can have are its deepest.
+  level.level = static_cast<int32_t>(
+      std::min<uint32_t>(format.numberingLevel, static_cast<uint32_t>(kDeepestListLevel)));
   level.numberFormat.value = static_cast<int32_t>(kind);
   level.start.value = format.numberingStart != 0 && kind != kNumberFormatBullet
                           ? static_cast<int32_t>(format.numberingStart)
@@ -135,7 +140,7 @@ void TranslateNumbering(WordProcessingMLDocument& document, const _PARAGRAPHFORM
     level.levelText.value = CleanHostText(character);
   }
   properties.numbering.Edit().instance.value = document.numbering.RegisterListLevel(level);
-  properties.numbering.Edit().level.value = static_cast<int32_t>(format.numberingLevel);
+  properties.numbering.Edit().level.value = level.level;
 }
 
 void TranslateTabStops(const _PARAGRAPHFORMAT& format, Tabs& tabs) {
@@ -154,13 +159,17 @@ void TranslateTabStops(const _PARAGRAPHFORMAT& format, Tabs& tabs) {
 
 }  // namespace
 
+int32_t BorderSize(int32_t style, int32_t width) {
+  if (width <= 0) return 0;
+  const int64_t lineWidth = style == kDoubleBorder ? width / 2 : width;
+  return std::max(Saturate(lineWidth * 8 / 20), kThinnestBorder);
+}
+
 void TranslateEdge(int32_t style, int32_t width, uint32_t color, int32_t space, Border& edge) {
   if (style < kFirstDrawnBorder || style > kLastDrawnBorder) return;
   edge.style = style;
   edge.color = ElementColor(color);
-  // Twips to eighths of a point; a double line is two lines of half the width.
-  const int64_t lineWidth = style == kDoubleBorder ? width / 2 : width;
-  edge.size = Saturate(lineWidth * 8 / 20);
+  edge.size = BorderSize(style, width);
   edge.space = space / 20;  // twips to points
 }
 

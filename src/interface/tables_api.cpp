@@ -17,6 +17,7 @@
 #include "elements/table_row.h"
 #include "interface/char_format.h"
 #include "interface/library_state.h"
+#include "interface/paragraph_format.h"
 #include "interface/paragraph_containers.h"
 #include "interface/table_containers.h"
 #include "interface/trace.h"
@@ -28,7 +29,6 @@ namespace {
 // is exactly this high (twips); it carries the host's space less its line.
 constexpr int32_t kSpacerLine = 20;
 
-constexpr int32_t kBorderDouble = 4;
 // The host's text direction 4 is written as the vertical form, code 5.
 constexpr int32_t kHostVerticalDirection = 4;
 constexpr int32_t kVerticalDirection = 5;
@@ -66,12 +66,6 @@ std::unique_ptr<Table> NewTable(const _TABLEFORMAT& format, Element* container) 
     if (format.columnWidths[i] != kUnset) table->grid.items.emplace_back(format.columnWidths[i]);
   }
   return table;
-}
-
-// Twips to eighths of a point; a double line gives each of its lines half.
-int32_t BorderSize(int32_t style, int32_t width) {
-  const int64_t lineWidth = style == kBorderDouble ? width / 2 : width;
-  return static_cast<int32_t>(lineWidth * 8 / 20);
 }
 
 void SetBorder(Border& border, int32_t style, int32_t width, uint32_t color) {

@@ -18,6 +18,10 @@ constexpr uint32_t kLocalHeaderSignature = 0x04034B50u;
 constexpr uint32_t kCentralHeaderSignature = 0x02014B50u;
 constexpr uint32_t kEndRecordSignature = 0x06054B50u;
 constexpr uint16_t kZipVersion = 20;  // deflate, no ZIP64
+// Every entry is dated 1980-01-01, the earliest date DOS dates hold (day in
+// bits 0-4, month in bits 5-8, years since 1980 above): day 0 and month 0
+// make no valid date.
+constexpr uint16_t kEntryDate = (1 << 5) | 1;
 constexpr uint16_t kGrowthHintId = 0xA220;
 constexpr uint16_t kGrowthHintTag = 0xA028;
 constexpr uint64_t kLargestGap = 65000;  // must fit the 16-bit extra field length
@@ -101,8 +105,8 @@ void ReleaseSegment(Package& package, uint32_t index) {
 void PutEntryFields(std::string& out, const Segment& segment) {
   Put16(out, segment.generalFlags);
   Put16(out, segment.method);
-  Put16(out, 0);  // time
-  Put16(out, 0);  // date
+  Put16(out, 0);  // time: 00:00
+  Put16(out, kEntryDate);
   Put32(out, segment.crc);
   Put32(out, segment.compressedSize & 0xFFFFFFFFu);
   Put32(out, segment.uncompressedSize & 0xFFFFFFFFu);

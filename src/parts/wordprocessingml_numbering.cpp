@@ -27,8 +27,10 @@ bool SimilarSize(int32_t kept, int32_t given) {
   return std::llabs(int64_t{kept} - given) <= int64_t{kept} / 10 + 1;
 }
 
+// Levels that differ in their level are different definitions: a
+// paragraph's level must be one its list defines.
 bool LooksAlike(const Level& kept, const Level& given) {
-  return kept.numberFormat.value == given.numberFormat.value &&
+  return kept.level == given.level && kept.numberFormat.value == given.numberFormat.value &&
          kept.levelText.value == given.levelText.value &&
          SameTabs(kept.paragraphProperties.tabs, given.paragraphProperties.tabs) &&
          SimilarSize(kept.runProperties.size.value, given.runProperties.size.value) &&

@@ -161,8 +161,7 @@ const WordProcessingMLStyles::WrittenIds& WordProcessingMLStyles::Ids() const {
       ids->character[number] = kDefaultParagraphFont;
     else if (!ids->linkedCharacters.count(number))
       ids->character[number] = ids->Unique(style.identifier);
-    else
-      ids->character.emplace(number, style.identifier);  // linked by "Normal" only: not written
+    // A style linked by "Normal" only is not written, so runs cannot name it.
   }
   ids_ = std::move(ids);
   return *ids_;
@@ -185,7 +184,8 @@ std::string WordProcessingMLStyles::ParagraphStyleReference(int32_t number) cons
 }
 
 std::string WordProcessingMLStyles::CharacterStyleReference(int32_t characterStyleId) const {
-  return identifierPrefix_ + CharacterStyleIdentifier(characterStyleId);
+  const std::string identifier = CharacterStyleIdentifier(characterStyleId);
+  return identifier.empty() ? identifier : identifierPrefix_ + identifier;
 }
 
 XmlDoc WordProcessingMLStyles::BuildXml(WordProcessingMLDocument& document, Package*, const char*) {

@@ -52,12 +52,15 @@ class WordProcessingMLStyles : public WordProcessingMLPart {
   // for a style that is not registered.
   bool KeepsRunFonts(int32_t paragraphStyleId) const;
   // The identifier a style is written under; empty for a number that is not
-  // registered.
+  // registered, and for a character style that is not written.
   std::string ParagraphStyleIdentifier(int32_t number) const;
   std::string CharacterStyleIdentifier(int32_t number) const;
-  // The value of "w:pStyle" and "w:rStyle": the identifier prefix followed
-  // by the identifier (the prefix alone for an unknown style).
+  // The value of "w:pStyle": the identifier prefix followed by the
+  // identifier (the prefix alone for an unknown style).
   std::string ParagraphStyleReference(int32_t number) const;
+  // The value of "w:rStyle", the same way; empty when no character style is
+  // written for the number, which then takes no "w:rStyle" (the prefix alone
+  // could name a paragraph style, or none).
   std::string CharacterStyleReference(int32_t characterStyleId) const;
 
   const std::map<int32_t, ParagraphStyle>& ParagraphStyles() const { return paragraphStyles_; }

@@ -27,14 +27,24 @@ def libreoffice_converted(path, target):
             return f.read(), None
 
 
-def libreoffice_words(path):
-    """The words of LibreOffice's plain-text conversion of `path`; None when
-    LibreOffice is not installed; a string saying what went wrong otherwise."""
+def libreoffice_text(path):
+    """LibreOffice's plain-text conversion of `path` as a list of lines; None
+    when LibreOffice is not installed; a string saying what went wrong
+    otherwise."""
     converted = libreoffice_converted(path, "txt:Text (encoded):UTF8")
     if converted is None:
         return None
     text, error = converted
-    return error if error else text.split()
+    return error if error else text.splitlines()
+
+
+def libreoffice_words(path):
+    """The words of LibreOffice's plain-text conversion of `path`, or what
+    libreoffice_text gives when there is no text."""
+    lines = libreoffice_text(path)
+    if lines is None or isinstance(lines, str):
+        return lines
+    return " ".join(lines).split()
 
 
 def check_libreoffice_words(path, expected):

@@ -203,8 +203,8 @@ TEST_F(CharFormatFields, CharacterStyleIdMakesThePropertiesSet) {
   const XmlPart document = docx.Xml("word/document.xml");
   EXPECT_EQ(document.Count("//w:r[1]/w:rPr"), 0);
   EXPECT_EQ(document.FlatOne("//w:r[2]/w:rPr"), "w:rPr");
-  // An unknown style gives the identifier prefix alone (none is set).
-  EXPECT_EQ(document.FlatOne("//w:r[3]/w:rPr"), "w:rPr/(w:rStyle{w:val=})");
+  // An unknown style is not named.
+  EXPECT_EQ(document.FlatOne("//w:r[3]/w:rPr"), "w:rPr");
 }
 
 }  // namespace

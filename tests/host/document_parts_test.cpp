@@ -52,6 +52,23 @@ TEST(DocumentParts, PartsAndRelationshipsInTheirOrder) {
                                                "settings.xml", "footnotes.xml"}));
 }
 
+// Every entry, in its local and its central header, is dated 1980-01-01
+// 00:00, the earliest valid MS-DOS date: day 1, month 1, year 0 from 1980.
+TEST(DocumentParts, EntriesAreDatedTheFirstValidDosDate) {
+  WriteDocument("parts_entry_dates.docx", [] {});
+  const ZipArchive archive = ParseZip(ReadFileBytes(OutputPath("parts_entry_dates.docx")));
+  ASSERT_FALSE(archive.entries.empty());
+  for (const ZipEntry& entry : archive.entries) {
+    for (const uint16_t date : {entry.date, entry.localDate}) {
+      EXPECT_EQ(date & 0x1F, 1) << entry.name;            // day
+      EXPECT_EQ(date >> 5 & 0xF, 1) << entry.name;        // month
+      EXPECT_EQ(date >> 9, 0) << entry.name;              // years since 1980
+    }
+    EXPECT_EQ(entry.time, 0) << entry.name;
+    EXPECT_EQ(entry.localTime, 0) << entry.name;
+  }
+}
+
 TEST(DocumentParts, Settings) {
   const std::string fixed =
       "w:footnotePr/(w:footnote{w:id=-1},w:footnote{w:id=0}),"

@@ -153,8 +153,8 @@ TEST(Hyperlinks, TargetsAreKeptAsARelationshipCanHoldThem) {
     std::string target;  // as a consumer reads the Target attribute
   };
   const std::vector<Case> cases = {
-      {u"https://example.com/?q=\"a\"&b=<c>'d'", "https://example.com/?q=\"a\"&b=<c>'d'"},
-      {u"file:///C:/My Documents/report 2024.docx", "file:///C:/My Documents/report 2024.docx"},
+      {u"https://example.com/?q=\"a\"&b=<c>'d'", "https://example.com/?q=%22a%22&b=%3Cc%3E'd'"},
+      {u"file:///C:/My Documents/report 2024.docx", "file:///C:/My%20Documents/report%202024.docx"},
       {U16("https://例え.jp/café?ß=€"), "https://例え.jp/café?ß=€"},
       {std::u16string(u"https://example.com/a") + char16_t(0x01) + u"b" + char16_t(0x1F) +
            char16_t(0xFFFE) + char16_t(0xD800) + u"c",
@@ -166,11 +166,24 @@ TEST(Hyperlinks, TargetsAreKeptAsARelationshipCanHoldThem) {
       {u"https://example.com/a%20b", "https://example.com/a%20b"},
       {u"https://example.com/#one#two", "https://example.com/#one%23two"},
       {u"https://[2001:db8::1]:8080/list?a[]=1", "https://[2001:db8::1]:8080/list?a%5B%5D=1"},
-      {u"mailto:someone@example.com?subject=Hello there", "mailto:someone@example.com?subject=Hello there"},
+      {u"mailto:someone@example.com?subject=Hello there", "mailto:someone@example.com?subject=Hello%20there"},
       // Without a scheme, a colon in the first segment would start one.
-      {u"<w:p a=\"1\">]]>/x:y", "<w%3Ap a=\"1\">%5D%5D>/x:y"},
+      {u"<w:p a=\"1\">]]>/x:y", "%3Cw%3Ap%20a=%221%22%3E%5D%5D%3E/x:y"},
       {u"1a:b?c:d", "1a%3Ab?c:d"},
       {u"", ""},
+      // Each character that no URI or IRI reference holds as it stands.
+      {u"https://example.org/a b", "https://example.org/a%20b"},
+      {u"https://example.org/a\"b", "https://example.org/a%22b"},
+      {u"https://example.org/a<b", "https://example.org/a%3Cb"},
+      {u"https://example.org/a>b", "https://example.org/a%3Eb"},
+      {u"https://example.org/a\\b", "https://example.org/a%5Cb"},
+      {u"https://example.org/a^b", "https://example.org/a%5Eb"},
+      {u"https://example.org/a`b", "https://example.org/a%60b"},
+      {u"https://example.org/a{b", "https://example.org/a%7Bb"},
+      {u"https://example.org/a|b", "https://example.org/a%7Cb"},
+      {u"https://example.org/a}b", "https://example.org/a%7Db"},
+      {u"https://example.org/a\x7F" u"b", "https://example.org/a%7Fb"},
+      {u"https://example.org/?q={x|y}#^f", "https://example.org/?q=%7Bx%7Cy%7D#%5Ef"},
   };
   const Docx docx = WriteDocument("hyperlinks_targets.docx", [&] {
     Section();

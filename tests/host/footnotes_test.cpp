@@ -184,7 +184,8 @@ TEST(Footnotes, WithoutBodyTheReferenceIsNotWritten) {
             (std::vector<std::string>{"w:r/(w:t{xml:space=preserve}=\" rest\")",
                                       "w:r/(w:footnoteReference{w:customMarkFollows=1,w:id=2})"}));
   const XmlPart footnotes = docx.Xml("word/footnotes.xml");
-  EXPECT_EQ(footnotes.FlatOne("//w:footnote[@w:id=1]"), "w:footnote{w:id=1}");
+  // A story holds a paragraph, also when the footnote's text never came.
+  EXPECT_EQ(footnotes.FlatOne("//w:footnote[@w:id=1]"), "w:footnote{w:id=1}/(w:p)");
   EXPECT_EQ(footnotes.Count("//w:footnote[@w:id=2]/w:p"), 1);
 }
 
@@ -208,7 +209,7 @@ TEST(Footnotes, IdsFindTheFirstFootnoteOnly) {
   EXPECT_EQ(document.Value(BodyParagraph(2)), "No footnote has this id.");
   const XmlPart footnotes = docx.Xml("word/footnotes.xml");
   EXPECT_EQ(footnotes.Count("//w:footnote[@w:id=1]/w:p"), 1);
-  EXPECT_EQ(footnotes.Count("//w:footnote[@w:id=2]/*"), 0);
+  EXPECT_EQ(footnotes.FlatOne("//w:footnote[@w:id=2]"), "w:footnote{w:id=2}/(w:p)");
   EXPECT_EQ(footnotes.FlatOne("//w:footnote[@w:id=3]/w:p/w:r"),
             "w:r/(w:footnoteRef,w:t{xml:space=preserve}=\" Orphan.\")");
 }

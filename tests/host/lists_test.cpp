@@ -94,6 +94,74 @@ TEST(Lists, BulletedAndNumberedLists) {
   EXPECT_EQ(numbering.FlatOne("//w:num[@w:numId='2']"), "w:num{w:numId=2}/(w:abstractNumId{w:val=2})");
 }
 
+// A paragraph's level is one its list defines: levels 0 to 8 as the host
+// gives them, deeper ones as 8. Definitions that differ only in level are
+// different definitions; a level given as 9 is level 8 and shares its list.
+TEST(Lists, EachParagraphsLevelIsDefinedByItsList) {
+  struct Case {
+    uint32_t given;
+    std::string written;
+    std::string bulletList, numberedList;  // the numbering instances
+  };
+  const std::vector<Case> cases = {
+      {0, "0", "1", "5"},
+      {1, "1", "2", "6"},
+      {8, "8", "3", "7"},
+      {9, "8", "3", "7"},
+      {0xFFFFFFFFu, "8", "3", "7"},
+      {2, "2", "4", "8"},
+  };
+  _BULLETFORMAT dot = Bullet(u'\u2022');
+  _BULLETFORMAT number = Bullet(0);
+  const Docx docx = WriteDocument("lists_levels.docx", [&] {
+    text_test::Section();
+    for (uint32_t kind : {1u, 2u})
+      for (const Case& c : cases) {
+        _PARAGRAPHFORMAT format = kind == 1 ? ListFormat(1, &dot) : ListFormat(2, &number, u"", u".");
+        format.numberingLevel = c.given;
+        ListItem(format, u"item");
+      }
+    SetEndSection();
+  });
+  const XmlPart document = docx.Xml("word/document.xml");
+  const XmlPart numbering = docx.Xml("word/numbering.xml");
+  ASSERT_EQ(document.Count("//w:numPr"), static_cast<int>(2 * cases.size()));
+  EXPECT_EQ(numbering.Count("//w:abstractNum"), 8);
+  EXPECT_EQ(numbering.Count("//w:abstractNum[count(w:lvl) != 1]"), 0);
+  for (size_t i = 0; i < 2 * cases.size(); ++i) {
+    const Case& c = cases[i % cases.size()];
+    const std::string what = (i < cases.size() ? "bullet level " : "numbered level ") + std::to_string(c.given);
+    const std::string numPr = "(//w:numPr)[" + std::to_string(i + 1) + "]";
+    const std::string list = document.Value(numPr + "/w:numId/@w:val");
+    EXPECT_EQ(list, i < cases.size() ? c.bulletList : c.numberedList) << what;
+    EXPECT_EQ(document.Value(numPr + "/w:ilvl/@w:val"), c.written) << what;
+    EXPECT_EQ(numbering.Value("//w:abstractNum[@w:abstractNumId='" + list + "']/w:lvl/@w:ilvl"), c.written)
+        << what;
+  }
+}
+
+// Kept for the consumer checks: a bulleted list three levels deep, each
+// level with a bullet and an indent of its own.
+TEST(Lists, NestedBulletedList) {
+  _BULLETFORMAT bullets[] = {Bullet(u'\u2022'), Bullet(u'o'), Bullet(u'\u25AA')};
+  const std::vector<std::pair<uint32_t, const char16_t*>> items = {
+      {0, u"Fruit"}, {1, u"Apples"}, {2, u"Cox"}, {2, u"Gala"}, {1, u"Pears"}, {0, u"Vegetables"}};
+  const Docx docx = WriteDocument("lists_nested.docx", [&] {
+    text_test::Section();
+    for (const auto& [level, text] : items) {
+      _PARAGRAPHFORMAT format = ListFormat(1, &bullets[level]);
+      format.numberingLevel = level;
+      format.leftIndent = 720 * static_cast<int32_t>(level + 1);
+      ListItem(format, text);
+    }
+    SetEndSection();
+  });
+  EXPECT_EQ(Values(docx.Xml("word/document.xml"), "//w:numPr/w:ilvl/@w:val"),
+            (std::vector<std::string>{"0", "1", "2", "2", "1", "0"}));
+  EXPECT_EQ(Values(docx.Xml("word/numbering.xml"), "//w:lvl/@w:ilvl"),
+            (std::vector<std::string>{"0", "1", "2"}));
+}
+
 struct LevelTextCase {
   const char* what;
   uint32_t kind;
@@ -160,11 +228,11 @@ TEST(Lists, StartedListsGetADefinitionEach) {
   });
   const XmlPart document = docx.Xml("word/document.xml");
   EXPECT_EQ(Values(document, "//w:numPr/w:numId/@w:val"), (std::vector<std::string>{"1", "2", "3"}));
-  // The paragraph's level is the host's; the definition's level is always 0.
+  // Each definition defines the level of its paragraphs.
   EXPECT_EQ(Values(document, "//w:numPr/w:ilvl/@w:val"), (std::vector<std::string>{"1", "1", "0"}));
   const XmlPart numbering = docx.Xml("word/numbering.xml");
   EXPECT_EQ(Values(numbering, "//w:start/@w:val"), (std::vector<std::string>{"5", "5", "0"}));
-  EXPECT_EQ(Values(numbering, "//w:lvl/@w:ilvl"), (std::vector<std::string>{"0", "0", "0"}));
+  EXPECT_EQ(Values(numbering, "//w:lvl/@w:ilvl"), (std::vector<std::string>{"1", "1", "0"}));
 }
 
 TEST(Lists, SizesAndTabsWithinTheTolerancesShare) {

@@ -49,6 +49,16 @@ _PARABORDER edges = [] {
   b.rightStyle = 7, b.rightWidth = 20;  // not a style the host lists
   return b;
 }();
+// A "horizontal line" rule: double, 5 twips. Thin lines stay drawn, a
+// quarter point wide; a width of 0 or less is no line.
+_PARABORDER thinEdges = [] {
+  _PARABORDER b = Borders();
+  b.topStyle = 4, b.topWidth = 5;
+  b.bottomStyle = 3, b.bottomWidth = 1;
+  b.leftStyle = 3, b.leftWidth = 0;
+  b.rightStyle = 5, b.rightWidth = -20;
+  return b;
+}();
 _PARABORDER shadedBorders = [] {
   _PARABORDER b = Borders();
   b.shadingColor = 0x00FF00;
@@ -99,6 +109,10 @@ TEST(ParagraphFormat, RecordFieldsBecomeParagraphProperties) {
       {"borders", [](auto& f) { f.extraMask = 0x1; f.borders = &edges; },
        Properties("w:pBdr/(w:top{w:sz=8,w:space=2,w:color=0000FF,w:val=single},"
                   "w:bottom{w:sz=6,w:space=0,w:color=00FF00,w:val=double})")},
+      {"thin borders", [](auto& f) { f.extraMask = 0x1; f.borders = &thinEdges; },
+       Properties("w:pBdr/(w:top{w:sz=2,w:space=0,w:color=000000,w:val=double},"
+                  "w:left{w:val=none},w:bottom{w:sz=2,w:space=0,w:color=000000,w:val=single},"
+                  "w:right{w:val=none})")},
       {"border shading replaces the paragraph's", [](auto& f) {
          f.extraMask = 0x21; f.shading = 0x0000FF; f.borders = &shadedBorders; },
        Properties("w:shd{w:val=solid,w:color=00FF00,w:fill=00FF00}")},

@@ -135,28 +135,35 @@ TEST(Pictures, ExtentsAreTwipsTimes635) {
 }
 
 TEST(Pictures, ImagesAreNumberedInOrderAndStoredAsGiven) {
-  // Format codes other than BMP (10) and PNG (18) are JPEG.
-  const std::vector<std::pair<IMF_FORMAT, std::string>> formats = {
-      {IMF_FORMAT_PNG, "png"}, {IMF_FORMAT_JPEG, "jpg"}, {IMF_FORMAT_BMP, "bmp"},
-      {static_cast<IMF_FORMAT>(99), "jpg"}};
+  // Format codes other than BMP (10) and PNG (18) are JPEG, of the
+  // registered type "image/jpeg".
+  struct Format {
+    IMF_FORMAT code;
+    std::string extension, contentType;
+  };
+  const std::vector<Format> formats = {{IMF_FORMAT_PNG, "png", "image/png"},
+                                       {IMF_FORMAT_JPEG, "jpg", "image/jpeg"},
+                                       {IMF_FORMAT_BMP, "bmp", "image/bmp"},
+                                       {static_cast<IMF_FORMAT>(99), "jpg", "image/jpeg"}};
   const auto image = [](const std::string& extension) {
     return extension == "png" ? Png() : extension == "bmp" ? BmpImage(3, 2) : JpegImage(8, 8);
   };
   const Docx docx = WriteDocument("pictures_numbering.docx", [&] {
     text_test::Section();
-    for (int i = 0; i < 11; ++i) InlinePicture(100, 100, image(formats[i % 4].second), formats[i % 4].first);
+    for (int i = 0; i < 11; ++i)
+      InlinePicture(100, 100, image(formats[i % 4].extension), formats[i % 4].code);
   });
   const XmlPart document = docx.Xml("word/document.xml");
   const XmlPart types = docx.Xml("[Content_Types].xml");
   const XmlPart relationships = docx.Xml("word/_rels/document.xml.rels");
   for (int n = 1; n <= 11; ++n) {
-    const std::string& extension = formats[(n - 1) % 4].second;
+    const std::string& extension = formats[(n - 1) % 4].extension;
     const std::string name = "media/image" + std::to_string(n) + "." + extension;
     const std::string id = "prId" + std::to_string(n);
     const std::string picture = "(//pic:pic)[" + std::to_string(n) + "]";
     EXPECT_EQ(docx.Raw("word/" + name), image(extension)) << name;
     EXPECT_EQ(types.Value("//ct:Override[@PartName='/word/" + name + "']/@ContentType"),
-              "image/" + extension);
+              formats[(n - 1) % 4].contentType);
     EXPECT_EQ(relationships.Value("//rel:Relationship[@Id='" + id + "']/@Target"), name);
     EXPECT_EQ(document.Value("(//wp:docPr)[" + std::to_string(n) + "]/@id"), std::to_string(n));
     EXPECT_EQ(document.Value(picture + "//pic:cNvPr/@id"), std::to_string(n));

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "docx.h"
 #include "paragraph_support.h"
@@ -119,6 +120,55 @@ TEST(Styles, LinkedCharacterStyle) {
             "w:name{w:val=Default Paragraph Font}");
   // The run names the style that carries the linked look.
   EXPECT_EQ(docx.Xml("word/document.xml").Value("//w:rStyle/@w:val"), "BigChar");
+}
+
+// A run names only a character style the styles part writes. An
+// unregistered number beside a paragraph style of the same number, with or
+// without a style prefix, and a character style that only "Normal" links
+// (written nowhere) take no "w:rStyle": the prefix alone would name the
+// paragraph style whose name is empty, or no style at all.
+TEST(Styles, RunsNameOnlyWrittenCharacterStyles) {
+  struct Case {
+    const char* what;
+    const char16_t* prefix;  // of AddDocInfo; null: none
+    const char16_t* paragraphStyleName;
+    int32_t runStyle;
+    const char* rStyle;  // "" when the run names no style
+  };
+  const std::vector<Case> cases = {
+      {"unregistered, beside a paragraph style of that number", nullptr, u"Body", 5, ""},
+      {"unregistered, beside a paragraph style with an empty name", nullptr, u"", 5, ""},
+      {"unregistered, with a prefix, beside an empty name", u"My Doc ", u"", 5, ""},
+      {"linked by Normal only", nullptr, u"Normal", 7, ""},
+      {"registered", u"My Doc ", u"", 8, "MyDocEmphasisChar"},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const Docx docx = WriteDocument("styles_run_references_" + std::to_string(i) + ".docx", [&] {
+      if (c.prefix) {
+        _DOCPROPS properties{};
+        properties.stylePrefix = c.prefix;
+        AddDocInfo(&properties);
+      }
+      _CHARFORMAT look = Sized(1400);
+      AddCharStyle(&look, 7, u"Linked Look", false);
+      AddCharStyle(&look, 8, u"Emphasis", false);
+      _PARAGRAPHFORMAT format = Format();
+      format.charStyleId = 7;
+      AddParaStyle(&format, 5, c.paragraphStyleName, true, false);
+      text_test::Section();
+      StyledParagraph(5, u"styled run", c.runStyle);
+      SetEndSection();
+    });
+    const XmlPart document = docx.Xml("word/document.xml");
+    EXPECT_EQ(document.Count("//w:rStyle"), *c.rStyle ? 1 : 0) << c.what;
+    EXPECT_EQ(document.Value("//w:rStyle/@w:val"), c.rStyle) << c.what;
+    if (*c.rStyle)
+      EXPECT_EQ(docx.Xml("word/styles.xml").Value(std::string("//w:style[@w:styleId='") + c.rStyle +
+                                                  "']/@w:type"),
+                "character")
+          << c.what;
+  }
 }
 
 TEST(Styles, CharacterStyleRecordIsChangedInPlace) {

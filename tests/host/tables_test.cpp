@@ -281,11 +281,12 @@ TEST(Tables, CellBorders) {
       {2, 20, 0, "w:top{w:val=none,w:sz=8,w:color=000000}"},
       // Each line of a double border has half the width.
       {4, 30, 0x112233, "w:top{w:val=double,w:sz=6,w:color=332211}"},
-      {4, 5, 0, "w:top{w:val=none}"},
+      // A thin line stays drawn, a quarter point wide.
+      {4, 5, 0, "w:top{w:val=double,w:sz=2,w:color=000000}"},
+      {0, 1, 0, "w:top{w:val=single,w:sz=2,w:color=000000}"},
       {5, 40, 0xFF000000u, "w:top{w:val=dashed,w:sz=16,w:color=000000}"},
       {6, 20, 0, "w:top{w:val=dotted,w:sz=8,w:color=000000}"},
-      // Below an eighth of a point, or no width: no line.
-      {0, 2, 0, "w:top{w:val=none}"},
+      // No width: no line.
       {0, 0, 0, "w:top{w:val=none}"},
       {0, -40, 0, "w:top{w:val=none}"},
       {0, INT32_MAX, 0, "w:top{w:val=single,w:sz=858993458,w:color=000000}"},

@@ -115,9 +115,9 @@ TEST(TextBoxes, ShapeIdsAndZOrderByCompatibilityMode) {
               "path=m,l,21600r21600,l21600,xe}/(v:stroke{joinstyle=miter},"
               "v:path{gradientshapeok=t,o:connecttype=rect})");
     EXPECT_EQ(document.Value(Nth("//v:textbox", 1) + "/w:txbxContent/w:p"), "first");
-    // An empty text box still has its content element.
+    // An empty text box still has its content element, with a paragraph.
     EXPECT_EQ(document.FlatOne(Nth("//v:textbox", 3)),
-              "v:textbox{inset=0pt, 0pt, 0pt, 0pt}/(w:txbxContent)");
+              "v:textbox{inset=0pt, 0pt, 0pt, 0pt}/(w:txbxContent/(w:p))");
   }
 }
 
@@ -514,7 +514,7 @@ TEST(PageColor, PageSizedShapeBehindTheText) {
       document.Value("(//v:shape)[1]/@style"),
       "position:absolute;width:612pt;height:792pt;z-index:-999;margin-left:0pt;margin-top:0pt;"
       "mso-position-horizontal-relative:page;mso-position-vertical-relative:page");
-  EXPECT_EQ(document.FlatOne("(//v:textbox)[1]"), "v:textbox/(w:txbxContent)");
+  EXPECT_EQ(document.FlatOne("(//v:textbox)[1]"), "v:textbox/(w:txbxContent/(w:p))");
   for (size_t i = 0; i < opacities.size(); ++i)
     EXPECT_EQ(document.FlatOne(Nth("//v:shape", i + 1) + "/v:fill"), opacities[i].second)
         << "opacity " << opacities[i].first;

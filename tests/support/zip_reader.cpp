@@ -115,6 +115,8 @@ ZipArchive ParseZip(const std::string& bytes) {
     ZipEntry entry;
     uint16_t centralFlags = in.U16(at + 8);
     uint16_t centralMethod = in.U16(at + 10);
+    entry.time = in.U16(at + 12);
+    entry.date = in.U16(at + 14);
     entry.crc = in.U32(at + 16);
     entry.compressedSize = in.U32(at + 20);
     entry.uncompressedSize = in.U32(at + 24);
@@ -131,6 +133,8 @@ ZipArchive ParseZip(const std::string& bytes) {
     entry.versionNeeded = in.U16(local + 4);
     entry.flags = in.U16(local + 6);
     entry.method = in.U16(local + 8);
+    entry.localTime = in.U16(local + 10);
+    entry.localDate = in.U16(local + 12);
     if (entry.flags != centralFlags || entry.method != centralMethod)
       throw ZipError(entry.name + ": local header flags or method differ");
     if (entry.flags & 1) throw ZipError(entry.name + ": encrypted");

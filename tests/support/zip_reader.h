@@ -25,6 +25,10 @@ struct ZipEntry {
   uint32_t crc = 0;
   uint32_t compressedSize = 0;
   uint32_t uncompressedSize = 0;
+  // Last modification, MS-DOS encoded, as the central and the local header
+  // give it.
+  uint16_t time = 0, date = 0;
+  uint16_t localTime = 0, localDate = 0;
   std::string localExtra;  // the local header's extra field, raw
   std::string data;        // uncompressed
 };

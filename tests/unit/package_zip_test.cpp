@@ -39,6 +39,26 @@ uint32_t Read32(const std::string& bytes, size_t at) {
   return value;
 }
 
+// 1980-01-01, the earliest MS-DOS date: day 1 in bits 0-4, month 1 in 5-8.
+constexpr uint32_t kFirstDosDate = 0x0021;
+
+// `zip` with the date of every local and central header set to `date`.
+std::string WithEntryDate(std::string zip, uint32_t date) {
+  const ZipArchive archive = ParseZip(zip);
+  auto put16 = [&](size_t at) {
+    zip[at] = static_cast<char>(date & 0xFF);
+    zip[at + 1] = static_cast<char>(date >> 8);
+  };
+  size_t central = archive.directoryOffset;
+  for (const ZipEntry& entry : archive.entries) {
+    put16(entry.localHeaderOffset + 12);
+    put16(central + 14);
+    central += 46 + (Read32(zip, central + 28) & 0xFFFF) + (Read32(zip, central + 30) & 0xFFFF) +
+               (Read32(zip, central + 32) & 0xFFFF);
+  }
+  return zip;
+}
+
 TEST(ZipItemNames, DerivedFromPartNames) {
   struct Case {
     const char* part;
@@ -83,12 +103,12 @@ TEST(ZipLayout, NormalCloseGivesContiguousEntriesWithGrowthHints) {
   EXPECT_EQ(empty->compressedSize, 2u);  // an empty final block
   EXPECT_EQ(empty->uncompressedSize, 0u);
   EXPECT_EQ(empty->crc, 0u);
-  // Fixed fields the reader does not insist on: times, dates, versions made
-  // by, attributes and the end record's disk fields.
-  EXPECT_EQ(Read32(bytes, 10), 0u);  // first local header: time and date
+  // Fixed fields the reader does not insist on: times, dates (1980-01-01
+  // 00:00), versions made by, attributes and the end record's disk fields.
+  EXPECT_EQ(Read32(bytes, 10), kFirstDosDate << 16);  // first local header: time and date
   size_t central = archive.directoryOffset;
   EXPECT_EQ(Read32(bytes, central + 4), 20u | 20u << 16);  // made by, needed
-  EXPECT_EQ(Read32(bytes, central + 12), 0u);              // time and date
+  EXPECT_EQ(Read32(bytes, central + 12), kFirstDosDate << 16);  // time and date
   EXPECT_EQ(Read32(bytes, central + 34), 0u);              // disk, internal attributes
   EXPECT_EQ(Read32(bytes, central + 38), 0u);              // external attributes
   EXPECT_EQ(Read32(bytes, archive.endRecordOffset + 4), 0u);
@@ -282,7 +302,9 @@ TEST(ZipLayout, ReproducesTheReferenceLayout) {
   ASSERT_EQ(memory.Close(), kPackageOk);
   std::string written = memory.Bytes();
   ASSERT_EQ(written.size(), reference.size());
-  EXPECT_TRUE(written == reference);
+  // The reference dates its entries day 0 of month 0, which is no date; the
+  // writer dates them 1980-01-01. Everything else is the same.
+  EXPECT_TRUE(written == WithEntryDate(reference, kFirstDosDate));
 }
 
 }  // namespace
