@@ -463,6 +463,11 @@ extern "C" {
  * copied; a member left null keeps its default. */
 OOXMLWRITER_API void OOXMLSetHostServices(const OOXMLHostServices* services);
 
+/* The reason for the last ZANERR a call of this library threw, for example
+ * "AddTextRun: a text run needs a character format"; empty after a call
+ * that succeeded. The text stays valid until the next call. */
+OOXMLWRITER_API const char* OOXMLLastError(void);
+
 /* ---- Document lifecycle ----------------------------------------------- */
 
 /* Opens a new document for the destination `path` (a file path, or a
