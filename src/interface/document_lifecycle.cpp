@@ -53,6 +53,20 @@ void RegisterDefault(Package* package, const char* extension, const char* conten
   PackageSetExtensionContentType(entry, type);
 }
 
+// Style numbers the content refers to that no style call registered.
+void DiagnoseUnregisteredStyles(const Session& session) {
+  if (!DiagnosticsEnabled()) return;
+  const WordProcessingMLStyles& styles = session.document->styles;
+  for (int32_t number : session.usedParagraphStyles)
+    if (!styles.ParagraphStyles().count(number))
+      Diagnose("style reference to nothing", "no AddParaStyle registered the paragraph style",
+               "number " + std::to_string(number));
+  for (int32_t number : session.usedCharacterStyles)
+    if (!styles.CharacterStyles().count(number))
+      Diagnose("style reference to nothing", "no AddCharStyle registered the character style",
+               "number " + std::to_string(number));
+}
+
 bool OpenPackage(WordProcessingMLDocument& document, const char16_t* path) {
   const bool fileMode = !HasStar(path) && host::kZanIsStreamFile(path) != 0;
   if (fileMode) {
@@ -103,7 +117,9 @@ extern "C" OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path) {
 extern "C" OOXMLWRITER_API bool GenerateOOXMLDocument() {
   ooxml::TraceCall<&GenerateOOXMLDocument>();
   return Guarded<&GenerateOOXMLDocument>([&] {
-    WordProcessingMLDocument& document = Document();
+    Session& session = CurrentSession();
+    WordProcessingMLDocument& document = *session.document;
+    DiagnoseUnregisteredStyles(session);
     if (!document.package) throw std::logic_error("the document has no package (its destination could not be opened)");
     document.Save(document, document.package, nullptr);
     Package* package = std::exchange(document.package, nullptr);

@@ -81,6 +81,8 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
       if (footnote->reference) footnote->reference->hasContent = true;
     }
     if (format) TranslateParagraphFormat(document, *format, *paragraph);
+    if (format && format->styleId >= 1 && DiagnosticsEnabled())
+      session.usedParagraphStyles.insert(format->styleId);
     // A footnote's paragraph has no space before.
     if (footnote) paragraph->paragraphProperties.spacing.before = 0;
     const StackEntry top = session.TopForContent("paragraph");
@@ -138,6 +140,7 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
     std::u16string working = text ? std::u16string(text) : std::u16string();
 
     run->runProperties.characterStyleId = styleId;
+    if (styleId >= 1 && DiagnosticsEnabled()) session.usedCharacterStyles.insert(styleId);
     TranslateCharFormat(document, *charFormat, run->runProperties);
     const bool hasFootnote = IsFootnoteId(footnoteId);
     // A run that brings a footnote starts with its reference; the mark, the

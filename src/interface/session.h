@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,10 @@ struct Session {
   CurrentHyperlink hyperlink;
   ShapeCounters shapeCounters;
   std::optional<PendingPicture> picture;  // the stack's picture entry points at it
+  // Style numbers the content used, kept only for the diagnostics, which
+  // name those that no style call registered.
+  std::set<int32_t> usedParagraphStyles;
+  std::set<int32_t> usedCharacterStyles;
 
   // The part that content placed on top of the stack now belongs to.
   TextPart PartOfTop() const;
