@@ -361,7 +361,9 @@ TEST(InsertionStack, LastErrorGivesTheReason) {
   };
   for (const Case& c : cases) {
     const bool opened = std::string(c.what) != "no document";
-    if (opened) ASSERT_TRUE(CreateOOXMLDocument(U16(OutputPath("insertion_stack_last_error.docx")).c_str()));
+    if (opened) {
+      ASSERT_TRUE(CreateOOXMLDocument(U16(OutputPath("insertion_stack_last_error.docx")).c_str()));
+    }
     EXPECT_EQ(ThrowsZanErr(c.call), !c.reason.empty()) << c.what;
     EXPECT_EQ(std::string(OOXMLLastError()), c.reason) << c.what;
     // The next call that succeeds clears it.
