@@ -57,7 +57,7 @@ extern "C" OOXMLWRITER_API bool AddFieldCode(_LE_FIELDCODE kind, _CHARFORMAT* ch
     const StackEntry top = session.stack.Top();
     auto* paragraph = top.As<Paragraph>();
     if (!paragraph) {
-      Diagnose("field dropped", "no paragraph is open", StackDescription(top));
+      DiagnoseTop("field dropped", "no paragraph is open", top);
       return true;
     }
     auto run = std::make_unique<TextRun>();

@@ -66,7 +66,7 @@ extern "C" OOXMLWRITER_API bool AddFormObjectBegin(_RANGE* range) {
     const StackEntry top = CurrentSession().stack.Top();
     auto* paragraph = top.As<Paragraph>();
     if (!paragraph) {
-      Diagnose("form object dropped", "no paragraph is open", StackDescription(top));
+      DiagnoseTop("form object dropped", "no paragraph is open", top);
       return true;
     }
     auto run = std::make_unique<TextRun>();

@@ -32,7 +32,7 @@ void ExitPart(const char* why) {
   Session* session = SessionIfOpen();
   if (!session) return;
   InsertionStack& stack = session->stack;
-  if (!stack.PopIf(KindOf<Part>::kKind)) Diagnose("nothing closed", why, StackDescription(stack.Top()));
+  if (!stack.PopIf(KindOf<Part>::kKind)) DiagnoseTop("nothing closed", why, stack.Top());
 }
 
 }  // namespace

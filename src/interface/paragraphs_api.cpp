@@ -90,7 +90,7 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
       session.stack.Push(StackEntry::Of(container->AddParagraph(document, std::move(paragraph))));
     } else {
       // A null entry keeps the matching ExitParagraph balanced.
-      Diagnose("paragraph dropped", "no container takes it", StackDescription(top));
+      DiagnoseTop("paragraph dropped", "no container takes it", top);
       session.stack.Push(StackEntry::Dropped(EntryKind::kParagraph));
     }
     return true;
@@ -104,7 +104,7 @@ extern "C" OOXMLWRITER_API void ExitParagraph() {
     if (!session) return;
     InsertionStack& stack = session->stack;
     if (!stack.PopIf(EntryKind::kParagraph)) {
-      Diagnose("nothing closed", "no paragraph is open", StackDescription(stack.Top()));
+      DiagnoseTop("nothing closed", "no paragraph is open", stack.Top());
       return;
     }
     // A footnote that its paragraph opened is closed with it.
@@ -119,7 +119,7 @@ extern "C" OOXMLWRITER_API void SetNewLine() {
     if (!session) return;
     const StackEntry top = session->stack.Top();
     auto* paragraph = top.As<Paragraph>();
-    if (!paragraph) Diagnose("line break dropped", "no paragraph is open", StackDescription(top));
+    if (!paragraph) DiagnoseTop("line break dropped", "no paragraph is open", top);
     TextRun* run = paragraph ? paragraph->LastRun() : nullptr;
     if (!run) return;
     // At most one break ends a run, however often the host ends the line.
@@ -175,7 +175,7 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
     const StackEntry top = session.stack.Top();
     auto* paragraph = top.As<Paragraph>();
     if (!paragraph) {
-      Diagnose("text run dropped", "no paragraph is open", StackDescription(top));
+      DiagnoseTop("text run dropped", "no paragraph is open", top);
       return true;
     }
     if (run->runProperties.rtl.value == 1) paragraph->paragraphProperties.bidi.value = 1;

@@ -153,7 +153,7 @@ void PushPending(Session& session, const PendingPicture& pending) {
 
 void DropPicture(Session& session, const StackEntry& top) {
   // AddPictureStream pops the dropped entry and drops the image.
-  Diagnose("picture dropped", "no container takes it", StackDescription(top));
+  DiagnoseTop("picture dropped", "no container takes it", top);
   session.stack.Push(StackEntry::Dropped(EntryKind::kPicture));
 }
 
@@ -224,7 +224,7 @@ extern "C" OOXMLWRITER_API void AddPictureStream(unsigned char* data, uint32_t l
       if (top.kind() == EntryKind::kPicture)
         session.stack.Pop();
       else
-        Diagnose("image bytes dropped", "no picture waits for them", StackDescription(top));
+        DiagnoseTop("image bytes dropped", "no picture waits for them", top);
       return;
     }
     const auto [id, number] = document.AddImagePart(data, length, static_cast<int32_t>(format));

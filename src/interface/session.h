@@ -30,7 +30,6 @@ class WordProcessingMLHeaderFooter;
 struct TextPart {
   WordProcessingMLHeaderFooter* headerFooter = nullptr;
   bool footnotes = false;
-  bool operator==(const TextPart&) const = default;
 };
 
 // Registers a hyperlink target with that part; returns its relationship id.
@@ -73,6 +72,12 @@ struct Session {
   // its base, so that the content is not lost.
   StackEntry TopForContent(std::string_view what);
 };
+
+// A diagnostic whose reason ends with what the top of the stack is; the
+// description is made only when diagnostics are on.
+inline void DiagnoseTop(std::string_view what, std::string_view why, const StackEntry& top) {
+  if (DiagnosticsEnabled()) WriteDiagnostic(what, why, StackDescription(top));
+}
 
 // The open session; throws when there is none, which the guard turns into
 // the host's error.

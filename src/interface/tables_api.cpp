@@ -133,7 +133,7 @@ extern "C" OOXMLWRITER_API void AddTable(_TABLEFORMAT* format) {
     const StackEntry top = session.TopForContent("table");
     BlockContainer* container = top.Container();
     if (!container) {
-      Diagnose("table dropped", "no container takes it", StackDescription(top));
+      DiagnoseTop("table dropped", "no container takes it", top);
       session.stack.Push(StackEntry::Dropped(EntryKind::kTable));
       return;
     }
@@ -153,7 +153,7 @@ extern "C" OOXMLWRITER_API void AddTableRow(_TABLEROWFORMAT* format) {
       throw std::invalid_argument("a table row of cells needs their formats");
     const StackEntry top = session.stack.Top();
     auto* table = top.As<Table>();
-    if (!table) Diagnose("table row dropped", "no table is open", StackDescription(top));
+    if (!table) DiagnoseTop("table row dropped", "no table is open", top);
     auto row = std::make_unique<Row>();
     row->properties.child.height = format->height;
     // The cells that receive content, left to right; dropped cells for a
@@ -178,7 +178,7 @@ extern "C" OOXMLWRITER_API void ExitCell() {
   Guarded<&ExitCell>([&] {
     InsertionStack& stack = CurrentSession().stack;
     if (!stack.PopIf(EntryKind::kCell))
-      Diagnose("nothing closed", "no table cell is open", StackDescription(stack.Top()));
+      DiagnoseTop("nothing closed", "no table cell is open", stack.Top());
   });
 }
 
@@ -188,14 +188,13 @@ extern "C" OOXMLWRITER_API void ExitTable(int32_t spaceAfter) {
     Session& session = CurrentSession();
     const StackEntry top = session.stack.Top();
     if (!session.stack.PopIf(EntryKind::kTable)) {
-      Diagnose("nothing closed", "no table is open", StackDescription(top));
+      DiagnoseTop("nothing closed", "no table is open", top);
       return;
     }
     if (top.dropped() || spaceAfter <= kSpacerLine) return;
     if (BlockContainer* container = session.stack.Top().Container())
       container->AddParagraph(*session.document, Spacer(0, spaceAfter - kSpacerLine));
     else
-      Diagnose("space after the table dropped", "no container takes it",
-               StackDescription(session.stack.Top()));
+      DiagnoseTop("space after the table dropped", "no container takes it", session.stack.Top());
   });
 }

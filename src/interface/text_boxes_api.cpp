@@ -120,14 +120,12 @@ extern "C" OOXMLWRITER_API bool AddTextBox(_BOX* box) {
     WordProcessingMLDocument& document = *session.document;
     auto textBox = std::make_unique<TextBox>(session.shapeCounters);
     const StackEntry top = session.stack.Top();
-    BlockContainer* part = top.kind() == EntryKind::kHeader || top.kind() == EntryKind::kFooter
-                               ? top.Container()
-                               : nullptr;
+    WordProcessingMLHeaderFooter* part = top.As<WordProcessingMLHeader>();
+    if (!part) part = top.As<WordProcessingMLFooter>();
     FillTextBox(*textBox, *box, document.settings.compatibilityMode, part != nullptr);
     TextBox* placed = nullptr;
     if (part) {
-      auto* headerFooter = static_cast<WordProcessingMLHeaderFooter*>(part);
-      placed = TextBox::Anchor(std::move(textBox), part->PlaceFloating(document), headerFooter->content);
+      placed = TextBox::Anchor(std::move(textBox), part->PlaceFloating(document), part->content);
     } else {
       // A text box before the host's first section gets a default section,
       // as a rule line does.
@@ -143,6 +141,6 @@ extern "C" OOXMLWRITER_API void AddTextBoxFinished() {
   Guarded<&AddTextBoxFinished>([&] {
     InsertionStack& stack = CurrentSession().stack;
     if (!stack.PopIf(EntryKind::kTextBox))
-      Diagnose("nothing closed", "no text box is open", StackDescription(stack.Top()));
+      DiagnoseTop("nothing closed", "no text box is open", stack.Top());
   });
 }
