@@ -192,9 +192,8 @@ extern "C" OOXMLWRITER_API void ExitTable(int32_t spaceAfter) {
       return;
     }
     if (top.dropped() || spaceAfter <= kSpacerLine) return;
+    // The table's container is on top again.
     if (BlockContainer* container = session.stack.Top().Container())
       container->AddParagraph(*session.document, Spacer(0, spaceAfter - kSpacerLine));
-    else
-      DiagnoseTop("space after the table dropped", "no container takes it", session.stack.Top());
   });
 }

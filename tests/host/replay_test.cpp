@@ -179,6 +179,23 @@ TEST(Diagnostics, OneLineForEachDroppedOrMovedPiece) {
                  "{\"call\": \"ExitParagraph\"}\n"
                  "{\"call\": \"ExitHeader\"}\n"
                  "{\"call\": \"ExitHeader\"}\n"
+                 "{\"call\": \"AddTableRow\", \"row\": {}}\n"
+                 "{\"call\": \"AddFieldCode\", \"kind\": 0, \"charFormat\": {}}\n"
+                 "{\"call\": \"AddFormObjectBegin\", \"range\": {\"kind\": 57}}\n"
+                 "{\"call\": \"SetNewLine\"}\n"
+                 "{\"call\": \"AddParagraph\"}\n"
+                 "{\"call\": \"AddPicture\", \"picture\": {\"paragraphFormat\": {}}}\n"
+                 "{\"call\": \"AddPictureStream\"}\n"
+                 "{\"call\": \"ExitParagraph\"}\n"
+                 "{\"call\": \"AddTextBox\", \"box\": {}}\n"
+                 "{\"call\": \"AddIrregularPicture\", \"picture\": {\"bounds\": {\"right\": 720, "
+                 "\"bottom\": 720}, \"bands\": [{\"right\": 720, \"bottom\": 720}], \"polygonFactorX\": 1, "
+                 "\"polygonDivisorX\": 1, \"polygonFactorY\": 1, \"polygonDivisorY\": 1}}\n"
+                 "{\"call\": \"AddPictureStream\", \"base64\": \"" + png + "\", \"format\": \"png\"}\n"
+                 "{\"call\": \"AddTextBoxFinished\"}\n"
+                 "{\"call\": \"AddTextBoxFinished\"}\n"
+                 "{\"call\": \"ExitFooter\"}\n"
+                 "{\"call\": \"ExitTable\"}\n"
                  "{\"call\": \"GenerateOOXMLDocument\"}\n");
   const ProgramRun run = Replay({"d.jsonl"}, folder, {"OOXMLWRITER_DIAGNOSTICS=" + folder + "/d.log"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -193,7 +210,16 @@ TEST(Diagnostics, OneLineForEachDroppedOrMovedPiece) {
             "call 18 AddTextRun: hyperlink registered again: its text landed in another part than the link "
             "(hhId1)\n"
             "call 21 ExitHeader: nothing closed: no header is open (the top is a section)\n"
-            "call 22 GenerateOOXMLDocument: style reference to nothing: no AddParaStyle registered the "
+            "call 22 AddTableRow: table row dropped: no table is open (the top is a section)\n"
+            "call 23 AddFieldCode: field dropped: no paragraph is open (the top is a section)\n"
+            "call 24 AddFormObjectBegin: form object dropped: no paragraph is open (the top is a section)\n"
+            "call 25 SetNewLine: line break dropped: no paragraph is open (the top is a section)\n"
+            "call 27 AddPicture: picture dropped: no container takes it (the top is a paragraph)\n"
+            "call 31 AddIrregularPicture: text box replaced: a floating picture came while it was open\n"
+            "call 34 AddTextBoxFinished: nothing closed: no text box is open (the top is a section)\n"
+            "call 35 ExitFooter: nothing closed: no footer is open (the top is a section)\n"
+            "call 36 ExitTable: nothing closed: no table is open (the top is a section)\n"
+            "call 37 GenerateOOXMLDocument: style reference to nothing: no AddParaStyle registered the "
             "paragraph style (number 9)\n");
   // Off without the variable: nothing is written anywhere.
   EXPECT_EQ(Replay({"d.jsonl"}, folder).err, "");
