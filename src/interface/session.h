@@ -117,7 +117,7 @@ constexpr bool LeavesPictureWaiting(std::string_view call) {
 template <auto Function>
 void BeginCall() {
   constexpr std::string_view name = schema::CallOf<Function>().name;
-  BeginDiagnosedCall(name, name == "CreateOOXMLDocument");
+  if (DiagnosticsEnabled()) BeginDiagnosedCall(name, name == "CreateOOXMLDocument");
   ClearLastError();
   if constexpr (!LeavesPictureWaiting(name)) AbandonPendingPicture();
 }
