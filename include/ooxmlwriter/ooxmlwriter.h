@@ -3,7 +3,12 @@
  * The host opens a document with CreateOOXMLDocument, replays its laid-out
  * content through the content calls in reading order and finishes with
  * GenerateOOXMLDocument. Every failure of a call (except the two style calls)
- * destroys the open document and throws ZANERR_FAILED (a ZANERR).
+ * destroys the open document and throws ZANERR_FAILED (a ZANERR);
+ * OOXMLLastError() then gives the reason. Content a call cannot place (a
+ * run with no open paragraph, a table under a paragraph, ...) is dropped
+ * without a failure; with the environment variable OOXMLWRITER_DIAGNOSTICS
+ * set to "stderr" or to a file path, the library writes one line for each
+ * piece of content it drops or moves.
  *
  * Host text is NUL-terminated UTF-16 in 16-bit units (char16_t). Lengths are
  * in twips (twentieths of a point) unless a field says otherwise; colours are
@@ -462,6 +467,11 @@ extern "C" {
 /* Installs host services; null restores every default. The services are
  * copied; a member left null keeps its default. */
 OOXMLWRITER_API void OOXMLSetHostServices(const OOXMLHostServices* services);
+
+/* The reason for the last ZANERR a call of this library threw, for example
+ * "AddTextRun: a text run needs a character format"; empty after a call
+ * that succeeded. The text stays valid until the next call. */
+OOXMLWRITER_API const char* OOXMLLastError(void);
 
 /* ---- Document lifecycle ----------------------------------------------- */
 

@@ -61,8 +61,6 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   std::deque<WordProcessingMLHeader> headers;
   std::map<std::string, std::string> hyperlinks;
   std::map<std::string, const char*> images;  // id -> image part handle
-  // Numbers and z orders of the text boxes' shapes, from the document's start.
-  ShapeCounters shapeCounters;
 
   // Output (set by the document lifecycle).
   Package* package = nullptr;                 // owning; closed on destruction

@@ -37,8 +37,11 @@ void CallLibrary(const Replayer::Context& context, std::string_view name, F&& ca
   try {
     call();
   } catch (ZANERR error) {
+    // The library's own reason, when it gives one.
+    const char* reason = OOXMLLastError();
+    const std::string because = reason && *reason ? std::string(": ") + reason : std::string();
     throw Failure(kCallFailed, context.where + ": " + std::string(name) + " failed (ZANERR " +
-                                   Hex(error) + "); the document was discarded");
+                                   Hex(error) + because + "); the document was discarded");
   } catch (const std::exception& error) {
     throw Failure(kCallFailed, context.where + ": " + std::string(name) + " failed (" + error.what() +
                                    "); the document was discarded");
