@@ -472,8 +472,11 @@ OOXMLWRITER_API void OOXMLSetHostServices(const OOXMLHostServices* services);
 OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path);
 
 /* Writes every part, finishes the package, delivers it and closes the
- * document. Returns false only when the stream-file service refuses the
- * destination of a package built in memory; throws ZANERR on failure. */
+ * document, whatever the result. Returns false whenever the package could
+ * not be written in full: an I/O error or a full disk, a memory block too
+ * small for it, a stream-file service that refuses it or takes fewer
+ * bytes, a file that cannot replace the destination. A file destination
+ * then keeps what it held before. Throws ZANERR on any other failure. */
 OOXMLWRITER_API bool GenerateOOXMLDocument();
 
 /* ---- Sections --------------------------------------------------------- */
@@ -597,9 +600,10 @@ OOXMLWRITER_API void AddPicture(_PICTUREFORMAT* picture);
  * AddPictureStream. Throws ZANERR on failure. */
 OOXMLWRITER_API void AddIrregularPicture(_IRREGULARPICTUREFORMAT* picture);
 
-/* Stores the encoded image of the picture just placed as a media part.
- * Throws ZANERR on failure. */
-OOXMLWRITER_API void AddPictureStream(unsigned char* data, uint32_t length, IMF_FORMAT format);
+/* Stores the encoded image of the picture just placed as a media part; the
+ * bytes are copied during the call and never changed. Throws ZANERR on
+ * failure. */
+OOXMLWRITER_API void AddPictureStream(const unsigned char* data, uint32_t length, IMF_FORMAT format);
 
 /* ---- Text boxes and rule lines ---------------------------------------- */
 

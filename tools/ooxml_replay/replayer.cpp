@@ -94,7 +94,7 @@ void Invoke<&AddPictureStream>(const Json& line, const Replayer::Context& contex
                                    std::to_string(bytes.size()) + " bytes of the picture");
   }
   const auto format = ReadArgument<IMF_FORMAT>(Find(line, "format"), "format", storage);
-  auto* data = given ? reinterpret_cast<unsigned char*>(bytes.data()) : nullptr;
+  auto* data = given ? reinterpret_cast<const unsigned char*>(bytes.data()) : nullptr;
   CallLibrary(context, "AddPictureStream", [&] { AddPictureStream(data, length, format); });
 }
 
