@@ -141,6 +141,18 @@ TEST(Replay, MemoryModeWritesTheSamePackageAsFileMode) {
   ExpectSameParts(file, memory);
 }
 
+// Two runs a second or more apart, as a build runs them twice.
+TEST(Replay, RunsWithSourceDateEpochGiveIdenticalFiles) {
+  const std::vector<std::string> epoch{"SOURCE_DATE_EPOCH=1700000000"};
+  const std::string first = OutputPath("replay-showcase-epoch-1.docx");
+  const std::string second = OutputPath("replay-showcase-epoch-2.docx");
+  ASSERT_EQ(Replay({"showcase.jsonl", "-o", first}, OOXML_EXAMPLES_DIR, epoch).status, 0);
+  sleep(1);
+  ASSERT_EQ(Replay({"showcase.jsonl", "-o", second, "--memory"}, OOXML_EXAMPLES_DIR, epoch).status, 0);
+  EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(second));
+  EXPECT_NE(Docx::Read(first).Raw("docProps/core.xml").find("2023-11-14T22:13:20Z"), std::string::npos);
+}
+
 TEST(Replay, ScriptPathIsTheOutputWithoutDashO) {
   const std::string folder = NewFolder("own-path");
   WriteFileBytes(folder + "/s.jsonl",
