@@ -157,8 +157,8 @@ TEST(Replay, MemoryModeWritesTheSamePackageAsFileMode) {
 // Two runs a second or more apart, as a build runs them twice.
 TEST(Replay, RunsWithSourceDateEpochGiveIdenticalFiles) {
   const std::vector<std::string> epoch{"SOURCE_DATE_EPOCH=1700000000"};
-  const std::string first = OutputPath("replay-showcase-epoch-1.docx");
-  const std::string second = OutputPath("replay-showcase-epoch-2.docx");
+  const std::string first = ScratchPath("replay-showcase-epoch-1.docx");
+  const std::string second = ScratchPath("replay-showcase-epoch-2.docx");
   ASSERT_EQ(Replay({"showcase.jsonl", "-o", first}, OOXML_EXAMPLES_DIR, epoch).status, 0);
   sleep(1);
   ASSERT_EQ(Replay({"showcase.jsonl", "-o", second, "--memory"}, OOXML_EXAMPLES_DIR, epoch).status, 0);
