@@ -10,6 +10,7 @@
 #include "host/host.h"
 #include "interface/session.h"
 #include "interface/trace.h"
+#include "package/file_destination.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
 
@@ -70,7 +71,8 @@ void DiagnoseUnregisteredStyles(const Session& session) {
 bool OpenPackage(WordProcessingMLDocument& document, const char16_t* path) {
   const bool fileMode = !HasStar(path) && host::kZanIsStreamFile(path) != 0;
   if (fileMode) {
-    document.package = PackageOpenFile(host::Utf8Str(path).c_str());
+    document.fileDestination = FileDestination::Open(host::Utf8Str(path).str());
+    if (document.fileDestination) document.package = PackageOpenStream(document.fileDestination->stream());
   } else {
     const char16_t* nameStart = path;
     if (host::kZanIsStreamFile(path) != 0) {
@@ -126,6 +128,7 @@ extern "C" OOXMLWRITER_API bool GenerateOOXMLDocument() {
     // Any byte that did not reach the destination makes the package unusable:
     // it is reported, and a memory block is then not delivered at all.
     bool result = PackageClose(package, 1) == kPackageOk;
+    if (document.fileDestination) result = document.fileDestination->Finish(result);
     if (result && document.memoryBuffer) result = Deliver(document.destinationName, *document.memoryBuffer);
     EndSession();
     return result;

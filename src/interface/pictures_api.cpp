@@ -209,7 +209,7 @@ extern "C" OOXMLWRITER_API void AddIrregularPicture(_IRREGULARPICTUREFORMAT* pic
   });
 }
 
-extern "C" OOXMLWRITER_API void AddPictureStream(unsigned char* data, uint32_t length,
+extern "C" OOXMLWRITER_API void AddPictureStream(const unsigned char* data, uint32_t length,
                                                  IMF_FORMAT format) {
   ooxml::TraceCall<&AddPictureStream>(data, length, format);
   Guarded<&AddPictureStream>([&] {

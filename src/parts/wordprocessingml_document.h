@@ -26,6 +26,7 @@
 namespace ooxml {
 
 struct MemoryBuffer;
+class FileDestination;
 
 class WordProcessingMLDocument final : public WordProcessingMLPart {
  public:
@@ -64,6 +65,7 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
 
   // Output (set by the document lifecycle).
   Package* package = nullptr;                 // owning; closed on destruction
+  std::unique_ptr<FileDestination> fileDestination;  // file mode only
   std::string destinationName;                // memory mode only: the host stream name
   std::unique_ptr<MemoryBuffer> memoryBuffer;  // memory mode only
 };

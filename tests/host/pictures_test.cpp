@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -437,11 +438,9 @@ TEST(Pictures, BadInputDestroysTheDocument) {
     InlinePicture(100, 100);
     EXPECT_TRUE(ThrowsZanErr(c.call)) << c.what;
     EXPECT_TRUE(ThrowsZanErr([] { GenerateOOXMLDocument(); })) << c.what << ": still open";
-    // The image stored before the failure stays in the closed package.
-    const ZipArchive archive = ParseZip(ReadFileBytes(path));
-    const ZipEntry* image = archive.Find("word/media/image1.png");
-    ASSERT_NE(image, nullptr) << c.what;
-    EXPECT_EQ(image->data, Png()) << c.what;
+    // The package, with the image stored before the failure, goes with its
+    // temporary file: nothing is left at the destination.
+    EXPECT_FALSE(std::filesystem::exists(path)) << c.what;
   }
 }
 
