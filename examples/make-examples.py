@@ -8,6 +8,7 @@ document, one call a line (docs/script-format.md):
   newsletter.jsonl  a two-column newsletter with pictures, text boxes and rule lines
   letter.jsonl      a business letter with header, footer, footnotes and a table
   form.jsonl        a form with text fields and check boxes
+  minutes.jsonl     meeting minutes with a two-level list and a page break
   contents.jsonl    a report whose table of contents links to its headings
 
 The pictures are drawn here with the standard library only, so rerunning
@@ -266,6 +267,21 @@ def bullet_list(s, items, numbered=False):
         s.paragraph([item], fmt)
 
 
+def outline_list(s, items):
+    """A two-level numbered list: items are (level, text); level 0 is numbered
+    "1.", "2.", ..., level 1 "a)", "b)", ... afresh under each level-0 item."""
+    previous = None
+    for level, text in items:
+        numbered_first = previous is None or (level == 1 and previous == 0)
+        fmt = para(after=60, left=567 * (level + 1), first=-397, mask=0x80 | 0x1 | 0x2 | 0x4 | 0x20,
+                   numberingType=2 if level == 0 else 5, numberingLevel=level, numberingTab=397,
+                   numberSuffix="." if level == 0 else ")", numberingStart=1 if numbered_first else 0,
+                   bullet={"fontName": SANS, "character": "1" if level == 0 else "a",
+                           "charFormat": char(11, font=SANS)})
+        s.paragraph([text], fmt)
+        previous = level
+
+
 # ---- Showcase ------------------------------------------------------------------
 
 def showcase():
@@ -519,6 +535,47 @@ def letter():
     s.write()
 
 
+# ---- Minutes -------------------------------------------------------------------------
+
+def minutes():
+    s = start("minutes.jsonl", "Meeting minutes: a two-level agenda list, and a page break before the appendix",
+              title="Minutes of the committee meeting, 14 March", creator="Riverside Residents' Association")
+    s.call("AddSection", format=A4)
+    page_footer(s, "Committee minutes \u00b7 Page ", 9)
+    s.paragraph([("Committee meeting, 14 March", char(20, bold=True, rgb="1F3864", font=SANS))],
+                para(after=60, style=2, outlineLevel=1), charStyleId=2)
+    s.paragraph([("Present: A. Okafor (chair), B. Lindqvist, C. Moreau, D. Patel. Minutes: D. Patel.",
+                  char(10.5, italic=True, rgb="595959"))], para(after=240))
+    heading(s, "Agenda and decisions")
+    outline_list(s, [
+        (0, "Minutes of the last meeting"),
+        (1, "Approved without changes."),
+        (0, "Treasurer's report"),
+        (1, "Balance of \u00a31,840 at the end of February."),
+        (1, "Two new standing orders for the hall rent."),
+        (0, "Spring clean-up on 6 April"),
+        (1, "Meet at the Mill Lane bridge at 10:00."),
+        (1, "Gloves and bags from the council; C. Moreau collects them."),
+        (1, "Coffee afterwards at the community hall."),
+        (0, "Any other business"),
+    ])
+    s.paragraph(["The next meeting is on 11 April at 19:30 in the community hall; the attendance list "
+                 "follows on a page of its own."], para("justify", before=120))
+    # A page break before the paragraph: mask bit 0x100 with break kind 0.
+    heading_format = para(before=0, after=120, style=2, outlineLevel=1, breakKind=0)
+    heading_format["mask"] |= 0x100
+    s.paragraph([("Appendix: attendance", char(16, bold=True, rgb="1F3864", font=SANS))], heading_format,
+                charStyleId=2)
+    outline_list(s, [
+        (0, "Committee"),
+        (1, "A. Okafor, B. Lindqvist, C. Moreau, D. Patel"),
+        (0, "Residents"),
+        (1, "Eleven residents of Mill Lane and Quay Street"),
+    ])
+    s.call("SetEndSection")
+    s.write()
+
+
 # ---- Form -----------------------------------------------------------------------------
 
 def form():
@@ -633,6 +690,7 @@ def main():
     newsletter()
     letter()
     form()
+    minutes()
     contents()
 
 

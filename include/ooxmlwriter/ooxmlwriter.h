@@ -3,14 +3,50 @@
  * The host opens a document with CreateOOXMLDocument, replays its laid-out
  * content through the content calls in reading order and finishes with
  * GenerateOOXMLDocument. Every failure of a call (except the two style calls)
- * destroys the open document and throws ZANERR_FAILED (a ZANERR).
+ * destroys the open document and throws ZANERR_FAILED (a ZANERR);
+ * OOXMLLastError() then gives the reason. Content a call cannot place (a
+ * run with no open paragraph, a table under a paragraph, ...) is dropped
+ * without a failure; with the environment variable OOXMLWRITER_DIAGNOSTICS
+ * set to "stderr" or to a file path, the library writes one line for each
+ * piece of content it drops or moves.
+ *
+ * Call grammar. One document at a time per process; every call from one
+ * thread, in reading order. Open calls nest and each is closed by its own:
+ *
+ *   CreateOOXMLDocument  [AddDocInfo]  { section }  GenerateOOXMLDocument
+ *   section    AddSection [SetPageColor] { header | footer | block | textbox
+ *              | AddRuleLine | AddIrregularPicture picture } [SetEndSection]
+ *   header     AddHeader { block | textbox } ExitHeader  (AddFooter, ExitFooter alike)
+ *   block      paragraph | table | AddPicture picture
+ *   paragraph  AddParagraph { AddTextRun | SetNewLine | AddFieldCode | AddHyperLink
+ *              | AddFormObjectBegin ... AddFormObjectEnd } ExitParagraph
+ *   table      AddTable { AddTableRow { cell } } ExitTable
+ *   cell       { block } ExitCell          (each cell of the row that gets content)
+ *   textbox    AddTextBox { block } AddTextBoxFinished
+ *   picture    AddPictureStream            (the bytes of the picture just placed)
+ *
+ * A run whose footnoteId is set places the reference of that footnote; a
+ * later paragraph whose format carries the same footnoteId is its content
+ * (its ExitParagraph closes the footnote too). Paragraphs and tables go into
+ * the section, cell, text box, header, footer or footnote on top.
+ * AddParaStyle, AddCharStyle and SetHeaderEvenOdd may come at any point
+ * while the document is open; AddDocInfo before the content.
+ *
+ * Out of order, content is dropped rather than failed: a paragraph, table or
+ * picture with no container on top, a run or field with no open paragraph,
+ * picture bytes with no picture placed. The calls still return and the
+ * document still generates. To learn what was dropped, set
+ * OOXMLWRITER_DIAGNOSTICS=stderr|PATH or ask OOXMLLastError() (see the
+ * documentation).
  *
  * Host text is NUL-terminated UTF-16 in 16-bit units (char16_t). Lengths are
- * in twips (twentieths of a point) unless a field says otherwise; colours are
- * in host order, red in bits 0-7, green in bits 8-15, blue in bits 16-23.
- * The records are laid out as the host lays them out (natural alignment,
- * 64-bit pointers); fields named reservedN are host data the library does
- * not read. This header compiles as C++17.
+ * in twips (twentieths of a point) unless a field says otherwise; font sizes
+ * in hundredths of a point; colours are in host order, red in bits 0-7,
+ * green in bits 8-15, blue in bits 16-23. Where a record has a `mask`, its
+ * comment lists the bits, and a field a bit names is read only when that
+ * bit is set. The records are laid out as the host lays them out
+ * (natural alignment, 64-bit pointers); fields named reservedN are host data
+ * the library does not read. This header compiles as C++17.
  */
 #ifndef OOXMLWRITER_OOXMLWRITER_H
 #define OOXMLWRITER_OOXMLWRITER_H
@@ -463,6 +499,11 @@ extern "C" {
  * copied; a member left null keeps its default. */
 OOXMLWRITER_API void OOXMLSetHostServices(const OOXMLHostServices* services);
 
+/* The reason for the last ZANERR a call of this library threw, for example
+ * "AddTextRun: a text run needs a character format"; empty after a call
+ * that succeeded. The text stays valid until the next call. */
+OOXMLWRITER_API const char* OOXMLLastError(void);
+
 /* ---- Document lifecycle ----------------------------------------------- */
 
 /* Opens a new document for the destination `path` (a file path, or a
@@ -472,8 +513,11 @@ OOXMLWRITER_API void OOXMLSetHostServices(const OOXMLHostServices* services);
 OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path);
 
 /* Writes every part, finishes the package, delivers it and closes the
- * document. Returns false only when the stream-file service refuses the
- * destination of a package built in memory; throws ZANERR on failure. */
+ * document, whatever the result. Returns false whenever the package could
+ * not be written in full: an I/O error or a full disk, a memory block too
+ * small for it, a stream-file service that refuses it or takes fewer
+ * bytes, a file that cannot replace the destination. A file destination
+ * then keeps what it held before. Throws ZANERR on any other failure. */
 OOXMLWRITER_API bool GenerateOOXMLDocument();
 
 /* ---- Sections --------------------------------------------------------- */
@@ -614,9 +658,10 @@ OOXMLWRITER_API void AddPicture(_PICTUREFORMAT* picture);
  * AddPictureStream. Throws ZANERR on failure. */
 OOXMLWRITER_API void AddIrregularPicture(_IRREGULARPICTUREFORMAT* picture);
 
-/* Stores the encoded image of the picture just placed as a media part.
- * Throws ZANERR on failure. */
-OOXMLWRITER_API void AddPictureStream(unsigned char* data, uint32_t length, IMF_FORMAT format);
+/* Stores the encoded image of the picture just placed as a media part; the
+ * bytes are copied during the call and never changed. Throws ZANERR on
+ * failure. */
+OOXMLWRITER_API void AddPictureStream(const unsigned char* data, uint32_t length, IMF_FORMAT format);
 
 /* ---- Text boxes and rule lines ---------------------------------------- */
 

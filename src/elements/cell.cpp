@@ -1,8 +1,25 @@
 #include "elements/cell.h"
 
+#include "elements/anchor_paragraph.h"
 #include "elements/paragraph.h"
+#include "elements/table.h"
 
 namespace ooxml {
+
+Paragraph* Cell::InsertParagraph(const WordProcessingMLDocument&,
+                                 std::unique_ptr<Paragraph> paragraph) {
+  return Append(std::move(paragraph));
+}
+
+Table* Cell::AddTable(std::unique_ptr<Table> table) { return Append(std::move(table)); }
+
+TextRun& Cell::PlaceFloating(const WordProcessingMLDocument& document) {
+  return PlaceInParagraphOfItsOwn(document);
+}
+
+bool Cell::RemoveLastParagraph(const Paragraph& paragraph) {
+  return RemoveLastParagraphOf(children, paragraph);
+}
 
 void Cell::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
   properties.Write(document, node);

@@ -1,9 +1,11 @@
 #include "elements/footnote.h"
 
+#include "elements/anchor_paragraph.h"
 #include "elements/attribute.h"
 #include "elements/footnote_reference.h"
 #include "elements/paragraph.h"
 #include "elements/run_text.h"
+#include "elements/table.h"
 
 namespace ooxml {
 
@@ -14,17 +16,26 @@ std::unique_ptr<FootnoteReference> Footnote::MakeReference(std::string mark) {
   return made;
 }
 
-Paragraph* Footnote::AddParagraph(std::unique_ptr<Paragraph> paragraph) {
-  Paragraph* last = lastParagraph;
-  // A paragraph with space before is kept even when it holds only anchors:
-  // the space is its own.
-  if (last && Last() == last && last->HoldsOnlyEmptyRuns() &&
-      last->paragraphProperties.spacing.before <= 0) {
-    paragraph->TakeRunsToFront(*last);
-    children.pop_back();
-  }
-  lastParagraph = Append(std::move(paragraph));
-  return lastParagraph;
+namespace {
+
+constexpr AnchorPolicy kFootnoteAnchors{.spaceBeforeHonoured = true};
+
+}  // namespace
+
+Paragraph* Footnote::InsertParagraph(const WordProcessingMLDocument&,
+                                     std::unique_ptr<Paragraph> paragraph) {
+  return AddParagraphAfterAnchors({children, lastParagraph}, std::move(paragraph),
+                                  kFootnoteAnchors, 0);
+}
+
+Table* Footnote::AddTable(std::unique_ptr<Table> table) { return Append(std::move(table)); }
+
+TextRun& Footnote::PlaceFloating(const WordProcessingMLDocument& document) {
+  return PlaceInParagraphOfItsOwn(document);
+}
+
+bool Footnote::RemoveLastParagraph(const Paragraph& paragraph) {
+  return RemoveLastParagraphOf({children, lastParagraph}, paragraph);
 }
 
 void Footnote::WriteOwnMark(WordProcessingMLDocument& document, xmlNodePtr run,

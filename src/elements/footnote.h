@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "elements/block_container.h"
 #include "elements/families.h"
 
 namespace ooxml {
@@ -34,7 +35,7 @@ String SplitOffFirstWord(String& text) {
   return word;
 }
 
-class Footnote final : public ContainerElement {
+class Footnote final : public ContainerElement, public BlockContainer {
  public:
   Footnote() : ContainerElement("w:footnote") {}
 
@@ -42,12 +43,13 @@ class Footnote final : public ContainerElement {
   // there (UTF-8); the run that carried the mark owns the result.
   std::unique_ptr<FootnoteReference> MakeReference(std::string mark);
 
-  // Appends a paragraph of the footnote's text. When the last paragraph
-  // holds nothing but runs that are still empty (anchors of floating
-  // objects), is the last element and has no space before, its runs move to
-  // the front of the new paragraph and it goes. Tables are appended with
-  // Append, past this rule.
-  Paragraph* AddParagraph(std::unique_ptr<Paragraph> paragraph);
+  // Container operations. A paragraph of the footnote's text takes the
+  // runs of an anchor paragraph just before it unless that has space before
+  // (AddParagraphAfterAnchors); tables are appended past that rule; each
+  // floating object gets an anchor paragraph of its own.
+  Table* AddTable(std::unique_ptr<Table> table) override;
+  TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
+  bool RemoveLastParagraph(const Paragraph& paragraph) override;
 
   // Writes the footnote's own mark into the run node of one of its
   // paragraphs and takes the mark, as the host repeated it at the start of
@@ -63,6 +65,8 @@ class Footnote final : public ContainerElement {
   std::string markText;  // as the host wrote it, UTF-8
 
  protected:
+  Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
+                             std::unique_ptr<Paragraph> paragraph) override;
   void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
 };
 

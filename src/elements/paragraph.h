@@ -55,6 +55,9 @@ class Paragraph : public Element {
   // Set by the circled-text form call and read by text boxes; the paragraph
   // does not write it.
   bool circledText = false;
+  // Made by the library to anchor floating objects (not a host paragraph):
+  // only such a paragraph may merge into the paragraph that follows it.
+  bool madeForAnchors = false;
 
  protected:
   void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;

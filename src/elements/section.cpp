@@ -7,16 +7,13 @@
 #include "elements/anchor_paragraph.h"
 #include "elements/attribute.h"
 #include "elements/line_shape.h"
+#include "elements/table.h"
 #include "elements/text_box.h"
 #include "parts/part_serializer.h"
 #include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
 namespace {
-
-// From this compatibility mode on, framed paragraphs are laid out by the
-// current rules, which the section adjusts for.
-constexpr int32_t kFramedLayoutMode = 15;
 
 bool IsFramed(const Paragraph& paragraph) { return paragraph.paragraphProperties.frame->IsSet(); }
 
@@ -31,30 +28,35 @@ bool HoldsPageLine(const TextRun& run) {
 
 }  // namespace
 
-Paragraph* Section::AddParagraph(const WordProcessingMLDocument& document,
-                                 std::unique_ptr<Paragraph> paragraph) {
-  const bool framedLayout = document.settings.compatibilityMode >= kFramedLayoutMode &&
-                            paragraph->paragraphProperties.frame->IsSet();
-  Paragraph* last = lastParagraph;
-  // An anchor paragraph with space before it keeps its own place, and under
-  // the current rules a framed paragraph does not take the floating objects.
-  if (last && last->HoldsOnlyEmptyRuns() && Last() == last && !framedLayout &&
-      last->paragraphProperties.spacing.before <= 0) {
-    paragraph->TakeRunsToFront(*last);
-    children.pop_back();
-  }
-  if (framedLayout) holdsFramedParagraph = true;
-  lastParagraph = Append(std::move(paragraph));
-  return lastParagraph;
+constexpr AnchorPolicy kSectionAnchors{.spaceBeforeHonoured = true, .framedLayout = true,
+                                       .markSize = 2};
+
+Paragraph* Section::InsertParagraph(const WordProcessingMLDocument& document,
+                                    std::unique_ptr<Paragraph> paragraph) {
+  const int32_t mode = document.settings.compatibilityMode;
+  if (FollowsFramedLayout(*paragraph, kSectionAnchors, mode)) holdsFramedParagraph = true;
+  return AddParagraphAfterAnchors({children, lastParagraph}, std::move(paragraph), kSectionAnchors,
+                                  mode);
+}
+
+Table* Section::AddTable(std::unique_ptr<Table> table) { return Append(std::move(table)); }
+
+TextRun& Section::PlaceFloating(const WordProcessingMLDocument&) {
+  return AppendAnchorRun({children, lastParagraph}, kSectionAnchors);
+}
+
+bool Section::RemoveLastParagraph(const Paragraph& paragraph) {
+  return RemoveLastParagraphOf({children, lastParagraph}, paragraph);
 }
 
 TextBox* Section::AnchorTextBox(std::unique_ptr<TextBox> box) {
   holdsTextBox = true;
-  return TextBox::Anchor(std::move(box), children, lastParagraph, true);
+  return TextBox::Anchor(std::move(box), AppendAnchorRun({children, lastParagraph}, kSectionAnchors),
+                         children);
 }
 
 void Section::AnchorLine(std::unique_ptr<LineShape> line) {
-  AppendAnchorRun(children, lastParagraph, true).AppendFloating(std::move(line));
+  AppendAnchorRun({children, lastParagraph}, kSectionAnchors).AppendFloating(std::move(line));
 }
 
 void Section::AdjustForLayout(int32_t compatibilityMode) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/block_container.h"
 #include "elements/columns.h"
 #include "elements/families.h"
 #include "elements/header_footer_reference.h"
@@ -21,7 +22,7 @@ namespace ooxml {
 class LineShape;
 class TextBox;
 
-class Section : public ContainerElement {
+class Section : public ContainerElement, public BlockContainer {
  public:
   Section() : ContainerElement("w:sectPr") {}
 
@@ -34,15 +35,15 @@ class Section : public ContainerElement {
     return Write(document, parent, isFinal);
   }
 
-  // Appends a paragraph to the content and makes it the last paragraph. An
-  // anchor paragraph just before it (one that holds only floating objects)
-  // gives its runs to the new paragraph and is removed. Returns the stored
-  // paragraph.
-  Paragraph* AddParagraph(const WordProcessingMLDocument& document,
-                          std::unique_ptr<Paragraph> paragraph);
+  // Container operations. A paragraph takes the runs of an anchor
+  // paragraph just before it (AddParagraphAfterAnchors, space before
+  // honoured, framed layout); floating objects go into the section's anchor
+  // paragraph, whose mark is 2 half-points.
+  Table* AddTable(std::unique_ptr<Table> table) override;
+  TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
+  bool RemoveLastParagraph(const Paragraph& paragraph) override;
 
-  // Floating objects, each in a run of its own in the section's anchor
-  // paragraph (AppendAnchorRun). Returns the stored text box.
+  // A text box placed in the section: it also records that it holds one.
   TextBox* AnchorTextBox(std::unique_ptr<TextBox> box);
   void AnchorLine(std::unique_ptr<LineShape> line);
 
@@ -79,6 +80,8 @@ class Section : public ContainerElement {
   void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
 
  private:
+  Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
+                             std::unique_ptr<Paragraph> paragraph) override;
   void WriteFootnoteProperties(xmlNodePtr node) const;
   void MoveRuleLinesOutOfFrames();
   void FrameFirstParagraph();

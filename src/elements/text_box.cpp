@@ -7,24 +7,37 @@
 #include "elements/attribute.h"
 #include "elements/drawing.h"
 #include "elements/picture.h"
+#include "elements/table.h"
 #include "elements/vml_style.h"
 
 namespace ooxml {
-namespace {
-
-}  // namespace
-
-TextBox* TextBox::Anchor(std::unique_ptr<TextBox> box, ElementList& content,
-                         Paragraph*& lastParagraph, bool smallMark) {
-  TextRun& run = AppendAnchorRun(content, lastParagraph, smallMark);
+TextBox* TextBox::Anchor(std::unique_ptr<TextBox> box, TextRun& run, ElementList& content) {
   box->anchorRun = &run;
   box->anchorContent = &content;
   return run.AppendFloating(std::move(box));
 }
 
-Paragraph* TextBox::AddParagraph(std::unique_ptr<Paragraph> paragraph, bool clearsPicturesOnly) {
-  if (clearsPicturesOnly) shape.picturesOnly = false;
+Paragraph* TextBox::InsertParagraph(const WordProcessingMLDocument&,
+                                    std::unique_ptr<Paragraph> paragraph) {
+  shape.picturesOnly = false;
   return content.Append(std::move(paragraph));
+}
+
+void TextBox::AppendFrameParagraph(std::unique_ptr<Paragraph> paragraph) {
+  content.Append(std::move(paragraph));
+}
+
+Table* TextBox::AddTable(std::unique_ptr<Table> table) {
+  shape.picturesOnly = false;
+  return content.Append(std::move(table));
+}
+
+TextRun& TextBox::PlaceFloating(const WordProcessingMLDocument& document) {
+  return PlaceInParagraphOfItsOwn(document);
+}
+
+bool TextBox::RemoveLastParagraph(const Paragraph& paragraph) {
+  return RemoveLastParagraphOf(content.children, paragraph);
 }
 
 Paragraph* TextBox::AnchorParagraph() const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "elements/block_container.h"
 #include "elements/paragraph.h"
 #include "elements/shape.h"
 #include "elements/text_box_content.h"
@@ -20,25 +21,24 @@ inline constexpr std::array<const char*, 7> kLayoutFlowAlternatives{
 inline constexpr std::array<const char*, 7> kTextBoxDirections{nullptr, nullptr, "rtl", "ltr",
                                                                "rtl",   "rtl",   "ltr"};
 
-class TextBox final : public Element {
+class TextBox final : public Element, public BlockContainer {
  public:
   explicit TextBox(ShapeCounters& counters) : Element("v:textbox"), shape(counters) {}
 
-  // Puts the text box into a run of its own in the anchor paragraph of a
-  // section's, header's or footer's `content` (see AppendAnchorRun) and
-  // remembers where it went. Returns the stored text box.
-  static TextBox* Anchor(std::unique_ptr<TextBox> box, ElementList& content,
-                         Paragraph*& lastParagraph, bool smallMark);
+  // Puts the text box into `run`, a run of its own in the anchor paragraph
+  // of a section's, header's or footer's `content` (the container's
+  // PlaceFloating), and remembers where it went. Returns the stored text box.
+  static TextBox* Anchor(std::unique_ptr<TextBox> box, TextRun& run, ElementList& content);
 
-  // Container operations. A paragraph of the host's content clears the
-  // pictures-only mark; the frame's border paragraph does not.
-  Paragraph* AddParagraph(std::unique_ptr<Paragraph> paragraph, bool clearsPicturesOnly = true);
-  // Tables and other block content; clears the pictures-only mark.
-  template <class T>
-  T* Append(std::unique_ptr<T> element) {
-    shape.picturesOnly = false;
-    return content.Append(std::move(element));
-  }
+  // Container operations: paragraphs, tables and floating objects (each in
+  // a paragraph of its own) of the host's content clear the pictures-only
+  // mark.
+  Table* AddTable(std::unique_ptr<Table> table) override;
+  TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
+  bool RemoveLastParagraph(const Paragraph& paragraph) override;
+  // The frame's border paragraph, first in the content; it leaves the
+  // pictures-only mark as it is.
+  void AppendFrameParagraph(std::unique_ptr<Paragraph> paragraph);
 
   // The paragraph that holds the anchoring run now (anchor paragraphs give
   // their runs to the paragraph that follows them), or null.
@@ -67,6 +67,8 @@ class TextBox final : public Element {
   ElementList* anchorContent = nullptr;
 
  private:
+  Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
+                             std::unique_ptr<Paragraph> paragraph) override;
   bool HoldsCircledText() const;
   bool HoldsOnlyPictures() const;
   void WriteTextBox(WordProcessingMLDocument& document, xmlNodePtr frame) const;

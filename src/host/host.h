@@ -81,6 +81,12 @@ class buff_of_f<char> : public buff_of<char> {
   explicit buff_of_f(const char* format, ...) __attribute__((format(printf, 2, 3)));
 };
 
+// Seconds since 1970: the time given by the environment variable
+// SOURCE_DATE_EPOCH when it holds a decimal number of seconds up to the end
+// of the year 9999, else the current time.
+int64_t CurrentTime();
+inline constexpr int64_t kLastW3cdtfSecond = 253402300799;  // 9999-12-31T23:59:59Z
+
 // Style 0x1002: W3CDTF in UTC, "YYYY-MM-DDThh:mm:ssZ". Other styles, and
 // times whose year is outside 0000-9999, give an empty buffer.
 constexpr uint32_t kTimeStyleW3cdtf = 0x1002;

@@ -3,85 +3,82 @@
 #include <algorithm>
 #include <utility>
 
+#include "elements/block_container.h"
 #include "elements/cell.h"
-#include "elements/drawing.h"
-#include "elements/drawing_picture.h"
 #include "elements/footnote.h"
 #include "elements/paragraph.h"
 #include "elements/table.h"
+#include "elements/table_row.h"
 #include "elements/text_box.h"
-#include "interface/library_state.h"
+#include "interface/session.h"
 
 namespace ooxml {
 namespace {
 
-// The content of a container that takes paragraphs, and of a table the
-// content of its last cell; null for anything else.
-const ElementList* ContentOf(Element* container) {
-  if (auto* part = As<WordProcessingMLHeaderFooter>(container)) return &part->content;
-  if (auto* box = As<TextBox>(container)) return &box->content.children;
-  if (auto* cell = As<Cell>(container)) return &cell->children;
-  if (auto* section = As<Section>(container)) return &section->children;
-  if (auto* footnote = As<Footnote>(container)) return &footnote->children;
-  if (auto* table = As<Table>(container)) {
-    auto* row = table->children.empty() ? nullptr : As<ContainerElement>(table->children.back().get());
-    return row && !row->children.empty() ? ContentOf(row->children.back().get()) : nullptr;
+// The content whose last paragraph a bookmark that still waits goes into:
+// the container's, and a table's last cell's.
+const ElementList* ContentOf(const StackEntry& entry) {
+  if (auto* header = entry.As<WordProcessingMLHeader>()) return &header->content;
+  if (auto* footer = entry.As<WordProcessingMLFooter>()) return &footer->content;
+  if (auto* box = entry.As<TextBox>()) return &box->content.children;
+  if (auto* cell = entry.As<Cell>()) return &cell->children;
+  if (auto* section = entry.As<Section>()) return &section->children;
+  if (auto* footnote = entry.As<Footnote>()) return &footnote->children;
+  if (auto* table = entry.As<Table>()) {
+    const auto* row = table->children.empty() ? nullptr : dynamic_cast<const Row*>(table->children.back().get());
+    const auto* cell = row && !row->children.empty() ? dynamic_cast<Cell*>(row->children.back().get()) : nullptr;
+    return cell ? &cell->children : nullptr;
   }
   return nullptr;
 }
 
-// Whether a bookmark waiting for `owner` goes into a paragraph of
-// `container`: the container itself, or a cell of the table it waits for.
-bool WaitsFor(const Element* owner, const Element* container) {
-  if (owner == container) return true;
-  const auto* table = dynamic_cast<const Table*>(owner);
-  if (!table || !dynamic_cast<const Cell*>(container)) return false;
-  return std::any_of(table->children.begin(), table->children.end(), [&](const auto& row) {
-    const auto* cells = dynamic_cast<const ContainerElement*>(row.get());
-    return cells && std::any_of(cells->children.begin(), cells->children.end(),
-                                [&](const auto& cell) { return cell.get() == container; });
+// The next paragraph `container` gets takes the bookmark `id`, unless
+// another paragraph took it before.
+void AwaitParagraph(Session& session, BlockContainer& container, int32_t id) {
+  container.WhenNextParagraph([&waiting = session.waitingBookmarks, id](Paragraph& paragraph) {
+    const auto found = std::find_if(waiting.begin(), waiting.end(),
+                                    [&](const WaitingBookmark& bookmark) { return bookmark.start.id == id; });
+    if (found == waiting.end()) return;
+    paragraph.AddBookmark(std::move(found->start));
+    waiting.erase(found);
   });
 }
 
 }  // namespace
 
-void PlaceBookmark(WordProcessingMLDocument& document, const std::string& hostName) {
-  const InsertionStack& stack = Stack();
-  for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
-    Element* top = *entry;
-    // A picture's paragraph is already placed.
-    if (As<Drawing>(top) || As<DrawingPicture>(top)) continue;
-    auto* paragraph = As<Paragraph>(top);
-    // Between a table's rows the bookmark waits for the next paragraph of
-    // any of its cells.
-    if (!paragraph && !ContentOf(top) && !As<Table>(top)) return;
-    BookmarkNames::Bookmark bookmark = document.bookmarks.Add(hostName);
-    BookmarkStart start(bookmark.id, std::move(bookmark.name));
-    if (paragraph)
-      paragraph->AddBookmark(std::move(start));
-    else
-      document.waitingBookmarks.emplace_back(top, std::move(start));
+void PlaceBookmark(Session& session, const std::string& hostName) {
+  const StackEntry top = session.stack.Top();
+  auto* paragraph = top.As<Paragraph>();
+  BlockContainer* container = top.Container();
+  if (!paragraph && !container && !top.As<Table>()) {
+    DiagnoseTop("bookmark dropped", "no paragraph, container or table is open", top);
     return;
   }
-}
-
-void TakeWaitingBookmarks(WordProcessingMLDocument& document, const Element* container,
-                          Paragraph& paragraph) {
-  auto& waiting = document.waitingBookmarks;
-  if (waiting.empty()) return;
-  // In the order they were added, so at the paragraph's start in that order.
-  for (auto& [owner, start] : waiting)
-    if (WaitsFor(owner, container)) paragraph.AddBookmark(std::move(start));
-  std::erase_if(waiting, [&](const auto& entry) { return WaitsFor(entry.first, container); });
-}
-
-void PlaceStillWaitingBookmarks(WordProcessingMLDocument& document) {
-  for (auto& [container, start] : document.waitingBookmarks) {
-    const ElementList* content = ContentOf(container);
-    auto* last = content && !content->empty() ? dynamic_cast<Paragraph*>(content->back().get()) : nullptr;
-    if (last) last->AddBookmark(std::move(start));
+  BookmarkNames::Bookmark bookmark = session.document->bookmarks.Add(hostName);
+  BookmarkStart start(bookmark.id, std::move(bookmark.name));
+  if (paragraph) {
+    paragraph->AddBookmark(std::move(start));
+    return;
   }
-  document.waitingBookmarks.clear();
+  session.waitingBookmarks.push_back({top, std::move(start)});
+  if (container) AwaitParagraph(session, *container, bookmark.id);
+}
+
+void AwaitCellParagraphs(Session& session, const Table& table, const std::vector<StackEntry>& cells) {
+  for (const WaitingBookmark& bookmark : session.waitingBookmarks) {
+    if (bookmark.container.As<Table>() != &table) continue;
+    for (const StackEntry& cell : cells)
+      if (BlockContainer* container = cell.Container()) AwaitParagraph(session, *container, bookmark.start.id);
+  }
+}
+
+void PlaceStillWaitingBookmarks(Session& session) {
+  for (WaitingBookmark& bookmark : session.waitingBookmarks) {
+    const ElementList* content = ContentOf(bookmark.container);
+    auto* last = content && !content->empty() ? dynamic_cast<Paragraph*>(content->back().get()) : nullptr;
+    if (last) last->AddBookmark(std::move(bookmark.start));
+  }
+  session.waitingBookmarks.clear();
 }
 
 }  // namespace ooxml

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "interface/host_text.h"
-#include "interface/library_state.h"
+#include "interface/session.h"
 #include "interface/trace.h"
 
 namespace ooxml {
@@ -23,8 +23,8 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddDocInfo(_DOCPROPS* properties) {
   ooxml::TraceCall<&AddDocInfo>(properties);
-  Guarded([&] {
-    if (!properties) throw std::invalid_argument("AddDocInfo: no properties");
+  Guarded<&AddDocInfo>([&] {
+    if (!properties) throw std::invalid_argument("document properties need their record");
     WordProcessingMLDocument& document = Document();
     WordProcessingMLDocProps& core = document.coreProperties;
     Replace(core.title, properties->title);

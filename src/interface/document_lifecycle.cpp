@@ -9,9 +9,9 @@
 
 #include "host/host.h"
 #include "interface/bookmark_placement.h"
-#include "interface/hyperlink_state.h"
-#include "interface/library_state.h"
+#include "interface/session.h"
 #include "interface/trace.h"
+#include "package/file_destination.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
 
@@ -55,10 +55,25 @@ void RegisterDefault(Package* package, const char* extension, const char* conten
   PackageSetExtensionContentType(entry, type);
 }
 
+// Style numbers the content refers to that no style call registered.
+void DiagnoseUnregisteredStyles(const Session& session) {
+  if (!DiagnosticsEnabled()) return;
+  const WordProcessingMLStyles& styles = session.document->styles;
+  for (int32_t number : session.usedParagraphStyles)
+    if (!styles.ParagraphStyles().count(number))
+      Diagnose("style reference to nothing", "no AddParaStyle registered the paragraph style",
+               "number " + std::to_string(number));
+  for (int32_t number : session.usedCharacterStyles)
+    if (!styles.CharacterStyles().count(number))
+      Diagnose("style reference to nothing", "no AddCharStyle registered the character style",
+               "number " + std::to_string(number));
+}
+
 bool OpenPackage(WordProcessingMLDocument& document, const char16_t* path) {
   const bool fileMode = !HasStar(path) && host::kZanIsStreamFile(path) != 0;
   if (fileMode) {
-    document.package = PackageOpenFile(host::Utf8Str(path).c_str());
+    document.fileDestination = FileDestination::Open(host::Utf8Str(path).str());
+    if (document.fileDestination) document.package = PackageOpenStream(document.fileDestination->stream());
   } else {
     const char16_t* nameStart = path;
     if (host::kZanIsStreamFile(path) != 0) {
@@ -95,30 +110,29 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path) {
   ooxml::TraceCall<&CreateOOXMLDocument>(path);
-  return Guarded([&] {
-    DestroyDocument();
-    CurrentDocumentSlot() = std::make_unique<WordProcessingMLDocument>();
-    Stack().clear();
-    CurrentHyperlinkId().clear();
-    CurrentHyperlinkAnchor().clear();
+  return Guarded<&CreateOOXMLDocument>([&] {
+    Session& session = StartSession();
     if (!path || !*path) return false;
-    return OpenPackage(*CurrentDocumentSlot(), path);
+    return OpenPackage(*session.document, path);
   });
 }
 
 extern "C" OOXMLWRITER_API bool GenerateOOXMLDocument() {
   ooxml::TraceCall<&GenerateOOXMLDocument>();
-  return Guarded([&] {
-    WordProcessingMLDocument& document = Document();
-    if (!document.package) throw std::logic_error("no package");
-    PlaceStillWaitingBookmarks(document);
+  return Guarded<&GenerateOOXMLDocument>([&] {
+    Session& session = CurrentSession();
+    WordProcessingMLDocument& document = *session.document;
+    DiagnoseUnregisteredStyles(session);
+    if (!document.package) throw std::logic_error("the document has no package (its destination could not be opened)");
+    PlaceStillWaitingBookmarks(session);
     document.Save(document, document.package, nullptr);
     Package* package = std::exchange(document.package, nullptr);
     // Any byte that did not reach the destination makes the package unusable:
     // it is reported, and a memory block is then not delivered at all.
     bool result = PackageClose(package, 1) == kPackageOk;
+    if (document.fileDestination) result = document.fileDestination->Finish(result);
     if (result && document.memoryBuffer) result = Deliver(document.destinationName, *document.memoryBuffer);
-    DestroyDocument();
+    EndSession();
     return result;
   });
 }

@@ -10,9 +10,8 @@
 #include "elements/footnote.h"
 #include "elements/paragraph.h"
 #include "interface/char_format.h"
-#include "interface/hyperlink_state.h"
-#include "interface/library_state.h"
 #include "interface/link_destination.h"
+#include "interface/session.h"
 #include "interface/trace.h"
 
 namespace ooxml {
@@ -22,24 +21,22 @@ namespace {
 constexpr uint32_t kInLastHeader = 1;
 constexpr uint32_t kInLastFooter = 2;
 
-bool FootnoteIsOpen() {
-  for (Element* entry : Stack())
-    if (As<Footnote>(entry)) return true;
+bool FootnoteIsOpen(const InsertionStack& stack) {
+  for (const StackEntry& entry : stack.Entries())
+    if (entry.kind() == EntryKind::kFootnote) return true;
   return false;
 }
 
-// Registers the target with the part whose relationships the link's id must
-// resolve in. A header or footer link before any header or footer exists
-// stays in the main document.
-std::string RegisterHyperlink(WordProcessingMLDocument& document, uint32_t location,
-                              const std::string& target) {
-  if (location == kInLastHeader && !document.headers.empty())
-    return document.headers.back().RegisterHyperlink(target);
-  if (location == kInLastFooter && !document.footers.empty())
-    return document.footers.back().RegisterHyperlink(target);
-  if (location != kInLastHeader && location != kInLastFooter && FootnoteIsOpen())
-    return document.footnotes.RegisterHyperlink(target);
-  return document.RegisterHyperlink(target);
+// The part the host says the link text lies in. A header or footer link
+// before any header or footer exists stays in the main document. (A run of
+// the link that lands elsewhere gets the link registered again there.)
+TextPart LinkPart(Session& session, uint32_t location) {
+  WordProcessingMLDocument& document = *session.document;
+  if (location == kInLastHeader && !document.headers.empty()) return {&document.headers.back()};
+  if (location == kInLastFooter && !document.footers.empty()) return {&document.footers.back()};
+  if (location != kInLastHeader && location != kInLastFooter && FootnoteIsOpen(session.stack))
+    return {nullptr, true};
+  return {};
 }
 
 }  // namespace
@@ -49,17 +46,22 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddFieldCode(_LE_FIELDCODE kind, _CHARFORMAT* charFormat) {
   ooxml::TraceCall<&AddFieldCode>(kind, charFormat);
-  return Guarded([&] {
-    WordProcessingMLDocument& document = Document();
-    if (!charFormat) throw std::invalid_argument("field without a character format");
+  return Guarded<&AddFieldCode>([&] {
+    Session& session = CurrentSession();
+    WordProcessingMLDocument& document = *session.document;
+    if (!charFormat) throw std::invalid_argument("a field needs a character format");
     auto field = std::make_unique<FieldCode>();
     // Every kind is a page number; none may read as the unset marker and
     // lose the field.
     const auto value = static_cast<int32_t>(kind);
     field->kind = value == kUnset ? static_cast<int32_t>(LE_FIELDCODE_PAGE) : value;
     TranslateCharFormat(document, *charFormat, field->runProperties);
-    auto* paragraph = As<Paragraph>(StackTop());
-    if (!paragraph) return true;
+    const StackEntry top = session.stack.Top();
+    auto* paragraph = top.As<Paragraph>();
+    if (!paragraph) {
+      DiagnoseTop("field dropped", "no paragraph is open", top);
+      return true;
+    }
     auto run = std::make_unique<TextRun>();
     run->field = std::move(field);
     paragraph->Append(std::move(run));
@@ -69,16 +71,22 @@ extern "C" OOXMLWRITER_API bool AddFieldCode(_LE_FIELDCODE kind, _CHARFORMAT* ch
 
 extern "C" OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format) {
   ooxml::TraceCall<&AddHyperLink>(format);
-  Guarded([&] {
-    WordProcessingMLDocument& document = Document();
-    if (!format || !format->url) throw std::invalid_argument("hyperlink without a target");
+  Guarded<&AddHyperLink>([&] {
+    Session& session = CurrentSession();
+    if (!format || !format->url) throw std::invalid_argument("a hyperlink needs a target");
     // A link inside the document has no relationship: it names its bookmark.
     LinkDestination destination = DestinationOf(format->url);
-    CurrentHyperlinkId().clear();
-    CurrentHyperlinkAnchor().clear();
-    if (destination.kind == LinkDestination::Kind::kExternal)
-      CurrentHyperlinkId() = RegisterHyperlink(document, format->location, destination.text);
-    else if (destination.kind == LinkDestination::Kind::kInternal)
-      CurrentHyperlinkAnchor() = std::move(destination.text);
+    if (destination.kind == LinkDestination::Kind::kInternal) {
+      session.hyperlink.StartInternal(std::move(destination.text));
+      return;
+    }
+    if (destination.kind == LinkDestination::Kind::kNowhere) {
+      session.hyperlink.Clear();
+      Diagnose("hyperlink leads nowhere", "its url is \"#\" without a name: the runs are written without a link");
+      return;
+    }
+    const TextPart part = LinkPart(session, format->location);
+    std::string id = RegisterHyperlinkIn(*session.document, part, destination.text);
+    session.hyperlink.Start(part, std::move(id), std::move(destination.text));
   });
 }

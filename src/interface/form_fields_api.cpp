@@ -11,7 +11,7 @@
 #include "elements/input_line_begin.h"
 #include "elements/paragraph.h"
 #include "interface/host_text.h"
-#include "interface/library_state.h"
+#include "interface/session.h"
 #include "interface/trace.h"
 
 namespace ooxml {
@@ -61,10 +61,14 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddFormObjectBegin(_RANGE* range) {
   ooxml::TraceCall<&AddFormObjectBegin>(range);
-  return Guarded([&] {
-    if (!range) throw std::invalid_argument("AddFormObjectBegin: no range");
-    auto* paragraph = As<Paragraph>(StackTop());
-    if (!paragraph) return true;
+  return Guarded<&AddFormObjectBegin>([&] {
+    if (!range) throw std::invalid_argument("a form object needs its range");
+    const StackEntry top = CurrentSession().stack.Top();
+    auto* paragraph = top.As<Paragraph>();
+    if (!paragraph) {
+      DiagnoseTop("form object dropped", "no paragraph is open", top);
+      return true;
+    }
     auto run = std::make_unique<TextRun>();
     switch (range->kind) {
       case kCheckBox: {
@@ -96,8 +100,8 @@ extern "C" OOXMLWRITER_API bool AddFormObjectBegin(_RANGE* range) {
 
 extern "C" OOXMLWRITER_API bool AddFormObjectEnd() {
   ooxml::TraceCall<&AddFormObjectEnd>();
-  return Guarded([&] {
-    auto* paragraph = As<Paragraph>(StackTop());
+  return Guarded<&AddFormObjectEnd>([&] {
+    auto* paragraph = CurrentSession().stack.Top().As<Paragraph>();
     FormObjectBegin* begin = paragraph ? OpenFormObject(*paragraph) : nullptr;
     if (!begin) return true;
     begin->closed = true;

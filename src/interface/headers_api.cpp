@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "elements/header_footer_reference.h"
-#include "interface/library_state.h"
+#include "interface/session.h"
 #include "interface/trace.h"
 
 namespace ooxml {
@@ -20,15 +20,19 @@ int32_t ReferenceType(_LE_WHEREVISIBLE where) {
 // AddHeaderPart or AddFooterPart.
 template <class Part>
 void OpenPart(Part& (WordProcessingMLDocument::*addPart)(int32_t, Section&), _LE_WHEREVISIBLE where) {
-  WordProcessingMLDocument& document = Document();
+  Session& session = CurrentSession();
+  WordProcessingMLDocument& document = *session.document;
   Section* section = document.LastSection();
-  if (!section) throw std::logic_error("header or footer before the first section");
-  Stack().push_back(&(document.*addPart)(ReferenceType(where), *section));
+  if (!section) throw std::logic_error("a header or footer needs a section (AddSection first)");
+  session.stack.Push(StackEntry::Of(&(document.*addPart)(ReferenceType(where), *section)));
 }
 
 template <class Part>
-void ExitPart() {
-  if (As<Part>(StackTop())) StackPop();
+void ExitPart(const char* why) {
+  Session* session = SessionIfOpen();
+  if (!session) return;
+  InsertionStack& stack = session->stack;
+  if (!stack.PopIf(KindOf<Part>::kKind)) DiagnoseTop("nothing closed", why, stack.Top());
 }
 
 }  // namespace
@@ -38,25 +42,25 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddHeader(_LE_WHEREVISIBLE where) {
   ooxml::TraceCall<&AddHeader>(where);
-  Guarded([&] { OpenPart(&WordProcessingMLDocument::AddHeaderPart, where); });
+  Guarded<&AddHeader>([&] { OpenPart(&WordProcessingMLDocument::AddHeaderPart, where); });
 }
 
 extern "C" OOXMLWRITER_API void ExitHeader() {
   ooxml::TraceCall<&ExitHeader>();
-  Guarded([&] { ExitPart<WordProcessingMLHeader>(); });
+  Guarded<&ExitHeader>([&] { ExitPart<WordProcessingMLHeader>("no header is open"); });
 }
 
 extern "C" OOXMLWRITER_API void AddFooter(_LE_WHEREVISIBLE where) {
   ooxml::TraceCall<&AddFooter>(where);
-  Guarded([&] { OpenPart(&WordProcessingMLDocument::AddFooterPart, where); });
+  Guarded<&AddFooter>([&] { OpenPart(&WordProcessingMLDocument::AddFooterPart, where); });
 }
 
 extern "C" OOXMLWRITER_API void ExitFooter() {
   ooxml::TraceCall<&ExitFooter>();
-  Guarded([&] { ExitPart<WordProcessingMLFooter>(); });
+  Guarded<&ExitFooter>([&] { ExitPart<WordProcessingMLFooter>("no footer is open"); });
 }
 
 extern "C" OOXMLWRITER_API void SetHeaderEvenOdd(bool evenOdd) {
   ooxml::TraceCall<&SetHeaderEvenOdd>(evenOdd);
-  Guarded([&] { Document().settings.evenAndOddHeaders = evenOdd ? 1 : 0; });
+  Guarded<&SetHeaderEvenOdd>([&] { Document().settings.evenAndOddHeaders = evenOdd ? 1 : 0; });
 }

@@ -4,7 +4,7 @@
 
 #include "elements/text_box.h"
 #include "interface/char_format.h"
-#include "interface/library_state.h"
+#include "interface/session.h"
 #include "interface/trace.h"
 
 namespace ooxml {
@@ -21,12 +21,12 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void SetPageColor(_PAGECOLORFORMAT* format) {
   ooxml::TraceCall<&SetPageColor>(format);
-  Guarded([&] {
-    if (!format) throw std::invalid_argument("SetPageColor: no format");
-    WordProcessingMLDocument& document = Document();
-    Section* section = document.LastSection();
-    if (!section) throw std::logic_error("SetPageColor before the first section");
-    auto background = std::make_unique<TextBox>(document.shapeCounters);
+  Guarded<&SetPageColor>([&] {
+    if (!format) throw std::invalid_argument("a page colour needs its format");
+    Session& session = CurrentSession();
+    Section* section = session.document->LastSection();
+    if (!section) throw std::logic_error("a page colour needs a section (AddSection first)");
+    auto background = std::make_unique<TextBox>(session.shapeCounters);
     Shape& shape = background->shape;
     shape.fillColor = ElementColor(format->color);
     shape.stroked = 0;

@@ -4,20 +4,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "elements/cell.h"
+#include "elements/block_container.h"
 #include "elements/footnote.h"
 #include "elements/footnote_reference.h"
 #include "elements/line_break.h"
 #include "elements/paragraph.h"
 #include "elements/run_text.h"
 #include "elements/soft_hyphen.h"
-#include "elements/text_box.h"
-#include "interface/bookmark_placement.h"
 #include "interface/char_format.h"
 #include "interface/host_text.h"
-#include "interface/hyperlink_state.h"
-#include "interface/library_state.h"
-#include "interface/paragraph_containers.h"
+#include "interface/session.h"
 #include "interface/paragraph_format.h"
 #include "interface/trace.h"
 
@@ -30,32 +26,6 @@ constexpr uint32_t kWordLineBreakFollows = 0x2;
 constexpr uint32_t kWordSoftHyphen = 0x40;
 
 bool IsFootnoteId(const _LS_OBJID& id) { return id.id1 != 0 || id.id2 != 0 || id.id3 != 0; }
-
-// The section nearest the bottom of the stack (the one AddSection pushed).
-Section* BottomSection() {
-  for (Element* entry : Stack())
-    if (auto* section = As<Section>(entry)) return section;
-  return nullptr;
-}
-
-}  // namespace
-
-// Appends the paragraph to the container on top of the stack, tested in
-// this order: header, footer, table cell, section, text box, footnote.
-// Returns null when the top is none of them.
-Paragraph* AttachParagraph(WordProcessingMLDocument& document, Element* top,
-                           std::unique_ptr<Paragraph> paragraph) {
-  Paragraph* stored = nullptr;
-  if (auto* part = As<WordProcessingMLHeaderFooter>(top)) stored = part->AddParagraph(std::move(paragraph));
-  else if (auto* cell = As<Cell>(top)) stored = cell->Append(std::move(paragraph));
-  else if (auto* section = As<Section>(top)) stored = section->AddParagraph(document, std::move(paragraph));
-  else if (auto* textBox = As<TextBox>(top)) stored = textBox->AddParagraph(std::move(paragraph));
-  else if (auto* footnote = As<Footnote>(top)) stored = footnote->AddParagraph(std::move(paragraph));
-  if (stored) TakeWaitingBookmarks(document, top, *stored);
-  return stored;
-}
-
-namespace {
 
 // The drop cap letter has arrived in `dropCap`: the rest of its text goes
 // into a new paragraph, which replaces the drop cap paragraph on the stack.
@@ -70,23 +40,22 @@ void SplitDropCap(WordProcessingMLDocument& document, Paragraph& dropCap, TextRu
   rest->paragraphProperties.noFrame = true;
   TranslateParagraphFormat(document, *paraFormat, *rest);
 
-  StackPop();
-  Element* top = StackTop();
-  auto* section = As<Section>(top);
-  auto* footnote = As<Footnote>(top);
-  if (section || footnote) {
+  InsertionStack& stack = CurrentSession().stack;
+  stack.Pop();
+  const StackEntry top = stack.Top();
+  BlockContainer* container = top.Container();
+  if (container && (top.kind() == EntryKind::kSection || top.kind() == EntryKind::kFootnote)) {
     letter.runProperties.size.value = dropCap.paragraphProperties.dropCapSize;
-    Stack().push_back(footnote ? footnote->AddParagraph(std::move(rest))
-                               : section->AddParagraph(document, std::move(rest)));
+    stack.Push(StackEntry::Of(container->AddParagraph(document, std::move(rest))));
     return;
   }
   // Table cells and text boxes make no drop caps: there the paragraph stays
   // one, without its frame and with its indentation again.
-  if (As<Cell>(top) || As<TextBox>(top)) {
+  if (container && (top.kind() == EntryKind::kCell || top.kind() == EntryKind::kTextBox)) {
     dropCap.paragraphProperties.noFrame = true;
     dropCap.paragraphProperties.noIndentation = false;
   }
-  Stack().push_back(&dropCap);
+  stack.Push(StackEntry::Of(&dropCap));
 }
 
 }  // namespace
@@ -96,8 +65,9 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
   ooxml::TraceCall<&AddParagraph>(format);
-  return Guarded([&] {
-    WordProcessingMLDocument& document = Document();
+  return Guarded<&AddParagraph>([&] {
+    Session& session = CurrentSession();
+    WordProcessingMLDocument& document = *session.document;
     auto paragraph = std::make_unique<Paragraph>();
     // A paragraph of a footnote's text is linked to its footnote, which is
     // pushed so that the paragraph goes into it. An id that no run brought
@@ -107,36 +77,53 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
       footnote = document.footnotes.FootnoteForParagraph(format->footnoteId);
     if (footnote) {
       paragraph->footnote = footnote;
-      Stack().push_back(footnote);
+      session.stack.Push(StackEntry::Of(footnote));
       if (footnote->reference) footnote->reference->hasContent = true;
     }
     if (format) TranslateParagraphFormat(document, *format, *paragraph);
+    if (format && format->styleId >= 1 && DiagnosticsEnabled())
+      session.usedParagraphStyles.insert(format->styleId);
     // A footnote's paragraph has no space before.
     if (footnote) paragraph->paragraphProperties.spacing.before = 0;
-    Stack().push_back(AttachParagraph(document, StackTop(), std::move(paragraph)));
+    const StackEntry top = session.TopForContent("paragraph");
+    if (BlockContainer* container = top.Container()) {
+      session.stack.Push(StackEntry::Of(container->AddParagraph(document, std::move(paragraph))));
+    } else {
+      // A null entry keeps the matching ExitParagraph balanced.
+      DiagnoseTop("paragraph dropped", "no container takes it", top);
+      session.stack.Push(StackEntry::Dropped(EntryKind::kParagraph));
+    }
     return true;
   });
 }
 
 extern "C" OOXMLWRITER_API void ExitParagraph() {
   ooxml::TraceCall<&ExitParagraph>();
-  Guarded([&] {
-    if (Stack().empty()) return;
-    Element* top = StackTop();
-    if (!top || As<Paragraph>(top)) StackPop();
+  Guarded<&ExitParagraph>([&] {
+    Session* session = SessionIfOpen();
+    if (!session) return;
+    InsertionStack& stack = session->stack;
+    if (!stack.PopIf(EntryKind::kParagraph)) {
+      DiagnoseTop("nothing closed", "no paragraph is open", stack.Top());
+      return;
+    }
     // A footnote that its paragraph opened is closed with it.
-    if (As<Footnote>(StackTop())) StackPop();
+    stack.PopIf(EntryKind::kFootnote);
   });
 }
 
 extern "C" OOXMLWRITER_API void SetNewLine() {
   ooxml::TraceCall<&SetNewLine>();
-  Guarded([&] {
-    auto* paragraph = As<Paragraph>(StackTop());
+  Guarded<&SetNewLine>([&] {
+    Session* session = SessionIfOpen();
+    if (!session) return;
+    const StackEntry top = session->stack.Top();
+    auto* paragraph = top.As<Paragraph>();
+    if (!paragraph) DiagnoseTop("line break dropped", "no paragraph is open", top);
     TextRun* run = paragraph ? paragraph->LastRun() : nullptr;
     if (!run) return;
     // At most one break ends a run, however often the host ends the line.
-    if (!run->content.empty() && As<LineBreak>(run->content.back().get())) return;
+    if (!run->content.empty() && dynamic_cast<const LineBreak*>(run->content.back().get())) return;
     run->Append(std::make_unique<LineBreak>());
   });
 }
@@ -145,19 +132,21 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
                                            _PARAGRAPHFORMAT* paraFormat, int32_t styleId,
                                            _LS_OBJID footnoteId, bool inHyperlink) {
   ooxml::TraceCall<&AddTextRun>(text, charFormat, paraFormat, styleId, footnoteId, inHyperlink);
-  return Guarded([&] {
-    WordProcessingMLDocument& document = Document();
-    if (!charFormat) throw std::invalid_argument("text run without a character format");
+  return Guarded<&AddTextRun>([&] {
+    Session& session = CurrentSession();
+    WordProcessingMLDocument& document = *session.document;
+    if (!charFormat) throw std::invalid_argument("a text run needs a character format");
     auto run = std::make_unique<TextRun>();
     std::u16string working = text ? std::u16string(text) : std::u16string();
 
     run->runProperties.characterStyleId = styleId;
+    if (styleId >= 1 && DiagnosticsEnabled()) session.usedCharacterStyles.insert(styleId);
     TranslateCharFormat(document, *charFormat, run->runProperties);
     const bool hasFootnote = IsFootnoteId(footnoteId);
     // A run that brings a footnote starts with its reference; the mark, the
     // first word of the text, leaves the text.
     if (hasFootnote) {
-      Footnote* footnote = document.footnotes.CreateFootnote(footnoteId, BottomSection());
+      Footnote* footnote = document.footnotes.CreateFootnote(footnoteId, session.BottomSection());
       run->Append(footnote->MakeReference(CleanHostText(SplitOffFirstWord(working).c_str())));
     }
     const bool footnoteCreated = hasFootnote;
@@ -181,19 +170,26 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
     if ((charFormat->lineFlags & kLineEndsHere) && (charFormat->wordFlags & kWordLineBreakFollows))
       run->Append(std::make_unique<LineBreak>());
 
-    if (hasFootnote) {
-      CurrentHyperlinkId().clear();
-      CurrentHyperlinkAnchor().clear();
-    }
-    if (inHyperlink && !CurrentHyperlinkId().empty()) run->hyperlink.Edit().value = CurrentHyperlinkId();
-    if (inHyperlink && !CurrentHyperlinkAnchor().empty()) run->hyperlink.Edit().anchor = CurrentHyperlinkAnchor();
+    if (hasFootnote) session.hyperlink.Clear();
 
-    auto* paragraph = As<Paragraph>(StackTop());
-    if (!paragraph) return true;
+    const StackEntry top = session.stack.Top();
+    auto* paragraph = top.As<Paragraph>();
+    if (!paragraph) {
+      DiagnoseTop("text run dropped", "no paragraph is open", top);
+      return true;
+    }
     if (run->runProperties.rtl.value == 1) paragraph->paragraphProperties.bidi.value = 1;
+    const bool keepsRun = paragraph->IsPendingDropCap() ? !working.empty()
+                                                        : !working.empty() || footnoteCreated;
+    // The link's id must resolve in the part the run lands in; a link to a
+    // bookmark needs no id.
+    if (keepsRun && inHyperlink && !session.hyperlink.Bookmark().empty())
+      run->hyperlink.Edit().anchor = session.hyperlink.Bookmark();
+    else if (keepsRun && inHyperlink && !session.hyperlink.Empty())
+      run->hyperlink.Edit().value = session.hyperlink.IdIn(document, session.PartOfTop());
 
     if (!paragraph->IsPendingDropCap()) {
-      if (!working.empty() || footnoteCreated)
+      if (keepsRun)
         paragraph->Append(std::move(run));
       else
         // An empty run formats the paragraph mark.

@@ -12,13 +12,14 @@
 #include <string>
 
 #include "elements/anchor_drawing.h"
+#include "elements/anchor_paragraph.h"
+#include "elements/block_container.h"
 #include "elements/drawing.h"
 #include "elements/footnote.h"
 #include "elements/paragraph.h"
 #include "elements/text_box.h"
 #include "interface/char_format.h"
-#include "interface/library_state.h"
-#include "interface/paragraph_containers.h"
+#include "interface/session.h"
 #include "interface/paragraph_format.h"
 #include "interface/trace.h"
 
@@ -102,38 +103,58 @@ void FillAnchor(const WordProcessingMLDocument& document, const _IRREGULARPICTUR
   anchor.behindDocument = picture.behindText == 1 ? 1 : 0;
 }
 
-// The run that anchors a floating picture: in the paragraph on top, or in a
-// paragraph of its own in any other container that takes paragraphs.
-TextRun* PlaceAnchorRun(WordProcessingMLDocument& document, Element* top) {
-  auto run = std::make_unique<TextRun>();
-  if (auto* paragraph = As<Paragraph>(top)) return paragraph->Append(std::move(run));
+// The run that anchors a floating picture: in the paragraph on top, or in
+// an anchor paragraph of its own in any container. Fills `pending` with
+// where it went; false when nothing takes it.
+bool PlaceAnchorRun(Session& session, const StackEntry& top, PendingPicture& pending) {
+  if (auto* paragraph = top.As<Paragraph>()) {
+    pending.paragraph = paragraph;
+    pending.run = paragraph->Append(std::make_unique<TextRun>());
+    return true;
+  }
   // A text box on top gives way to the picture (tested before the rule
   // below, which would put the picture inside it): its anchoring run leaves
   // its anchor paragraph and is destroyed with the text box, the picture's
   // run goes into that paragraph, and the text box's stack entry becomes a
-  // null entry that AddTextBoxFinished pops.
-  if (auto* textBox = As<TextBox>(top)) {
+  // dropped text box that AddTextBoxFinished pops.
+  if (auto* textBox = top.As<TextBox>()) {
     Paragraph* anchor = textBox->AnchorParagraph();
-    if (!anchor) return nullptr;
+    if (!anchor) return false;
     const TextRun* replaced = textBox->anchorRun;
-    Stack().back() = nullptr;
+    session.stack.ReplaceTop(StackEntry::Dropped(EntryKind::kTextBox));
     std::erase_if(anchor->children, [&](const auto& child) { return child.get() == replaced; });
-    return anchor->Append(std::move(run));
+    Diagnose("text box replaced", "a floating picture came while it was open");
+    pending.paragraph = anchor;
+    pending.run = anchor->Append(std::make_unique<TextRun>());
+    return true;
   }
-  auto paragraph = std::make_unique<Paragraph>();
-  TextRun* placed = paragraph->Append(std::move(run));
-  return AttachParagraph(document, top, std::move(paragraph)) ? placed : nullptr;
+  BlockContainer* container = top.Container();
+  if (!container) return false;
+  TextRun* run = nullptr;
+  pending.paragraph = container->AddParagraph(*session.document, MakeAnchorParagraph(run));
+  pending.run = run;
+  pending.madeIn = container;
+  return true;
 }
 
 // The image ids of the part, other than the main document, that the
-// containers on the stack belong to; null for the main document's body.
-std::set<std::string>* ImageIdsOfOpenPart() {
-  const InsertionStack& stack = Stack();
-  for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
-    if (auto* part = As<WordProcessingMLHeaderFooter>(*entry)) return &part->imageIds;
-    if (As<Footnote>(*entry)) return &Document().footnotes.imageIds;
-  }
+// content on top of the stack belongs to; null for the main document's body.
+std::set<std::string>* ImageIdsOf(WordProcessingMLDocument& document, TextPart part) {
+  if (part.headerFooter) return &part.headerFooter->imageIds;
+  if (part.footnotes) return &document.footnotes.imageIds;
   return nullptr;
+}
+
+// The picture waits on the stack for its bytes.
+void PushPending(Session& session, const PendingPicture& pending) {
+  session.picture = pending;
+  session.stack.Push(StackEntry::Of(&*session.picture));
+}
+
+void DropPicture(Session& session, const StackEntry& top) {
+  // AddPictureStream pops the dropped entry and drops the image.
+  DiagnoseTop("picture dropped", "no container takes it", top);
+  session.stack.Push(StackEntry::Dropped(EntryKind::kPicture));
 }
 
 }  // namespace
@@ -143,62 +164,73 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddPicture(_PICTUREFORMAT* picture) {
   ooxml::TraceCall<&AddPicture>(picture);
-  Guarded([&] {
-    if (!picture) throw std::invalid_argument("AddPicture: no picture");
-    if (!picture->paragraphFormat) throw std::invalid_argument("AddPicture: no paragraph format");
-    WordProcessingMLDocument& document = Document();
+  Guarded<&AddPicture>([&] {
+    if (!picture) throw std::invalid_argument("a picture needs its format");
+    if (!picture->paragraphFormat) throw std::invalid_argument("a picture needs its paragraph format");
+    Session& session = CurrentSession();
+    WordProcessingMLDocument& document = *session.document;
     auto paragraph = std::make_unique<Paragraph>();
     TranslateParagraphFormat(document, *picture->paragraphFormat, *paragraph);
     if (picture->direction == kRightToLeftParagraph) paragraph->paragraphProperties.bidi.value = 1;
-    Paragraph* placed = AttachParagraph(document, StackTop(), std::move(paragraph));
-    if (!placed) {
-      // AddPictureStream pops the null entry and drops the image.
-      Stack().push_back(nullptr);
+    const StackEntry top = session.TopForContent("picture");
+    BlockContainer* container = top.Container();
+    if (!container) {
+      DropPicture(session, top);
       return;
     }
-    auto* drawing = placed->Append(std::make_unique<TextRun>())->Append(std::make_unique<Drawing>());
+    PendingPicture pending;
+    pending.paragraph = container->AddParagraph(document, std::move(paragraph));
+    pending.madeIn = container;
+    pending.run = pending.paragraph->Append(std::make_unique<TextRun>());
+    auto* drawing = pending.run->Append(std::make_unique<Drawing>());
     drawing->child.Place("Picture", TwipsToEmu(picture->width), TwipsToEmu(picture->height));
-    Stack().push_back(drawing);
+    pending.drawing = &drawing->child;
+    PushPending(session, pending);
   });
 }
 
 extern "C" OOXMLWRITER_API void AddIrregularPicture(_IRREGULARPICTUREFORMAT* picture) {
   ooxml::TraceCall<&AddIrregularPicture>(picture);
-  Guarded([&] {
-    if (!picture) throw std::invalid_argument("AddIrregularPicture: no picture");
-    WordProcessingMLDocument& document = Document();
-    TextRun* run = PlaceAnchorRun(document, StackTop());
-    if (!run) {
-      Stack().push_back(nullptr);
+  Guarded<&AddIrregularPicture>([&] {
+    if (!picture) throw std::invalid_argument("a picture needs its format");
+    Session& session = CurrentSession();
+    const StackEntry top = session.TopForContent("picture");
+    PendingPicture pending;
+    if (!PlaceAnchorRun(session, top, pending)) {
+      DropPicture(session, top);
       return;
     }
     // A floating object leaves its run empty: the run still counts as an
     // anchor for the containers' paragraph rules.
-    auto* anchor = run->AppendFloating(std::make_unique<AnchorDrawing>());
-    FillAnchor(document, *picture, *anchor);
-    Stack().push_back(anchor);
+    auto* anchor = pending.run->AppendFloating(std::make_unique<AnchorDrawing>());
+    FillAnchor(*session.document, *picture, *anchor);
+    pending.drawing = anchor;
+    PushPending(session, pending);
   });
 }
 
-extern "C" OOXMLWRITER_API void AddPictureStream(unsigned char* data, uint32_t length,
+extern "C" OOXMLWRITER_API void AddPictureStream(const unsigned char* data, uint32_t length,
                                                  IMF_FORMAT format) {
   ooxml::TraceCall<&AddPictureStream>(data, length, format);
-  Guarded([&] {
-    if (!data && length > 0) throw std::invalid_argument("AddPictureStream: no image bytes");
-    WordProcessingMLDocument& document = Document();
-    Element* top = StackTop();
-    DrawingPicture* drawing = nullptr;
-    if (auto* inlineDrawing = As<Drawing>(top)) drawing = &inlineDrawing->child;
-    if (auto* anchor = As<AnchorDrawing>(top)) drawing = anchor;
-    if (!drawing) {
-      // The null entry of a picture that found no container; anything else
-      // on top keeps its place, and the image is dropped either way.
-      if (!Stack().empty() && !top) StackPop();
+  Guarded<&AddPictureStream>([&] {
+    if (!data && length > 0) throw std::invalid_argument("image bytes of a length above 0 need their data");
+    Session& session = CurrentSession();
+    WordProcessingMLDocument& document = *session.document;
+    const StackEntry top = session.stack.Top();
+    PendingPicture* pending = top.As<PendingPicture>();
+    if (!pending) {
+      // The entry of a picture that found no container; anything else on
+      // top keeps its place, and the image is dropped either way.
+      if (top.kind() == EntryKind::kPicture)
+        session.stack.Pop();
+      else
+        DiagnoseTop("image bytes dropped", "no picture waits for them", top);
       return;
     }
     const auto [id, number] = document.AddImagePart(data, length, static_cast<int32_t>(format));
-    drawing->SetImage(number, id);
-    StackPop();
-    if (std::set<std::string>* ids = ImageIdsOfOpenPart()) ids->insert(id);
+    pending->drawing->SetImage(number, id);
+    session.stack.Pop();
+    session.picture.reset();
+    if (std::set<std::string>* ids = ImageIdsOf(document, session.PartOfTop())) ids->insert(id);
   });
 }

@@ -4,7 +4,7 @@
 
 #include "elements/line_shape.h"
 #include "interface/char_format.h"
-#include "interface/library_state.h"
+#include "interface/session.h"
 #include "interface/trace.h"
 
 namespace ooxml {
@@ -53,8 +53,8 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddRuleLine(_RuleLine* line) {
   ooxml::TraceCall<&AddRuleLine>(line);
-  Guarded([&] {
-    if (!line) throw std::invalid_argument("AddRuleLine: no line");
+  Guarded<&AddRuleLine>([&] {
+    if (!line) throw std::invalid_argument("a rule line needs its line record");
     Section& section = Document().body.LastOrNewSection();
     auto shape = std::make_unique<LineShape>();
     // The end point is summed in 64 bits: no start and length overflow.

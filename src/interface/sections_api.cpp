@@ -3,7 +3,7 @@
 // the body.
 #include <stdexcept>
 
-#include "interface/library_state.h"
+#include "interface/session.h"
 #include "interface/trace.h"
 
 namespace ooxml {
@@ -17,7 +17,7 @@ constexpr uint32_t kFooterDistanceValid = 1u << 1;
 
 void FillColumns(Columns& columns, const _SECTIONFORMAT& format) {
   if (format.columnCount <= 1) return;
-  if (!format.columns) throw std::invalid_argument("AddSection: columns missing");
+  if (!format.columns) throw std::invalid_argument("a section of columns needs their formats");
   columns.separator = format.separatorLine;
   columns.equalWidth = 0;
   columns.space = 0;
@@ -61,20 +61,20 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddSection(_SECTIONFORMAT* format) {
   ooxml::TraceCall<&AddSection>(format);
-  return Guarded([&] {
-    if (!format) throw std::invalid_argument("AddSection: no format");
-    WordProcessingMLDocument& document = Document();
-    Stack().clear();
-    Section& section = document.body.AddSection();
+  return Guarded<&AddSection>([&] {
+    if (!format) throw std::invalid_argument("a section needs its format");
+    Session& session = CurrentSession();
+    session.stack.Clear();
+    Section& section = session.document->body.AddSection();
     FillSection(section, *format);
-    Stack().push_back(&section);
+    session.stack.Push(StackEntry::Of(&section));
     return true;
   });
 }
 
 extern "C" OOXMLWRITER_API void SetEndSection() {
   ooxml::TraceCall<&SetEndSection>();
-  Guarded([&] {
+  Guarded<&SetEndSection>([&] {
     if (Section* last = Document().LastSection()) last->isFinal = true;
   });
 }

@@ -5,7 +5,7 @@
 #include "elements/paragraph.h"
 #include "interface/char_format.h"
 #include "interface/host_text.h"
-#include "interface/library_state.h"
+#include "interface/session.h"
 #include "interface/paragraph_format.h"
 #include "interface/trace.h"
 
@@ -28,9 +28,9 @@ extern "C" OOXMLWRITER_API void AddParaStyle(_PARAGRAPHFORMAT* format, int32_t n
                                              const char16_t* name, bool keepsRunFonts,
                                              bool alwaysLinked) {
   ooxml::TraceCall<&AddParaStyle>(format, number, name, keepsRunFonts, alwaysLinked);
-  StyleGuarded([&] {
+  StyleGuarded<&AddParaStyle>([&] {
     WordProcessingMLDocument& document = Document();
-    if (!format) throw std::invalid_argument("no paragraph format");
+    if (!format) throw std::invalid_argument("a paragraph style needs a paragraph format");
     WordProcessingMLStyles& styles = document.styles;
     // A number keeps its first style; nothing of a second one is made.
     if (styles.ParagraphStyles().count(number)) return;
@@ -55,9 +55,9 @@ extern "C" OOXMLWRITER_API void AddParaStyle(_PARAGRAPHFORMAT* format, int32_t n
 extern "C" OOXMLWRITER_API void AddCharStyle(_CHARFORMAT* format, int32_t number,
                                              const char16_t* name, bool unused) {
   ooxml::TraceCall<&AddCharStyle>(format, number, name, unused);
-  StyleGuarded([&] {
+  StyleGuarded<&AddCharStyle>([&] {
     WordProcessingMLDocument& document = Document();
-    if (!format) throw std::invalid_argument("no character format");
+    if (!format) throw std::invalid_argument("a character style needs a character format");
     // The host's record is changed in place: a style holds no "no colour"
     // and no left-to-right direction of its own.
     if ((format->mask & kCharMaskColor) &&

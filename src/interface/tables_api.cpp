@@ -10,16 +10,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "elements/block_container.h"
 #include "elements/cell.h"
 #include "elements/paragraph.h"
 #include "elements/table.h"
 #include "elements/text_box.h"
 #include "elements/table_row.h"
+#include "interface/bookmark_placement.h"
 #include "interface/char_format.h"
-#include "interface/library_state.h"
 #include "interface/paragraph_format.h"
-#include "interface/paragraph_containers.h"
-#include "interface/table_containers.h"
+#include "interface/session.h"
 #include "interface/trace.h"
 
 namespace ooxml {
@@ -45,16 +45,16 @@ std::unique_ptr<Paragraph> Spacer(int32_t before, int32_t after) {
   return spacer;
 }
 
-std::unique_ptr<Table> NewTable(const _TABLEFORMAT& format, Element* container) {
+std::unique_ptr<Table> NewTable(const _TABLEFORMAT& format, const StackEntry& container) {
   auto table = std::make_unique<Table>();
   TableProperties& properties = table->properties;
   // A right-to-left section lays its tables out right to left.
-  if (auto* section = As<Section>(container);
+  if (auto* section = container.As<Section>();
       section && section->textDirection.value == kRightToLeftDirection)
     properties.bidiVisual.value = 1;
   // In a text box, direction 2 lays the table out right to left too, and a
   // direction above 1 sets the box's three direction values to 1.
-  if (auto* box = As<TextBox>(container)) {
+  if (auto* box = container.As<TextBox>()) {
     if (box->direction == kRightToLeftDirection) properties.bidiVisual.value = 1;
     if (box->direction > 1) box->direction = box->layoutFlow = box->layoutFlowAlternative = 1;
   }
@@ -120,66 +120,76 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API void AddTable(_TABLEFORMAT* format) {
   TraceCall<&AddTable>(format);
-  Guarded([&] {
-    WordProcessingMLDocument& document = Document();
-    if (!format) throw std::invalid_argument("AddTable: no format");
+  Guarded<&AddTable>([&] {
+    Session& session = CurrentSession();
+    if (!format) throw std::invalid_argument("a table needs its format");
     if (format->columnCount > 0 && !format->columnWidths)
-      throw std::invalid_argument("AddTable: column widths missing");
-    Element* container = StackTop();
-    if (!TakesTables(container)) {
-      Stack().push_back(nullptr);
+      throw std::invalid_argument("a table of columns needs their widths");
+    const StackEntry top = session.TopForContent("table");
+    BlockContainer* container = top.Container();
+    if (!container) {
+      DiagnoseTop("table dropped", "no container takes it", top);
+      session.stack.Push(StackEntry::Dropped(EntryKind::kTable));
       return;
     }
-    auto table = NewTable(*format, container);
+    auto table = NewTable(*format, top);
     if (format->spaceBefore > kSpacerLine)
-      AttachParagraph(document, container, Spacer(format->spaceBefore - kSpacerLine, 0));
-    Stack().push_back(AppendTableTo(container, std::move(table)));
+      container->AddParagraph(*session.document, Spacer(format->spaceBefore - kSpacerLine, 0));
+    session.stack.Push(StackEntry::Of(container->AddTable(std::move(table))));
   });
 }
 
 extern "C" OOXMLWRITER_API void AddTableRow(_TABLEROWFORMAT* format) {
   TraceCall<&AddTableRow>(format);
-  Guarded([&] {
-    Document();
-    if (!format) throw std::invalid_argument("AddTableRow: no format");
+  Guarded<&AddTableRow>([&] {
+    Session& session = CurrentSession();
+    if (!format) throw std::invalid_argument("a table row needs its format");
     if (format->cellCount > 0 && !format->cells)
-      throw std::invalid_argument("AddTableRow: cells missing");
-    auto* table = As<Table>(StackTop());
+      throw std::invalid_argument("a table row of cells needs their formats");
+    const StackEntry top = session.stack.Top();
+    auto* table = top.As<Table>();
+    if (!table) DiagnoseTop("table row dropped", "no table is open", top);
     auto row = std::make_unique<Row>();
     row->properties.child.height = format->height;
-    // The cells that receive content, left to right; null entries for the
-    // cells of a row without a table.
-    std::vector<Element*> contentCells;
+    // The cells that receive content, left to right; dropped cells for a
+    // row without a table.
+    std::vector<StackEntry> contentCells;
     for (int32_t i = 0; i < format->cellCount; ++i) {
       const _TABLECELLFORMAT& cellFormat = format->cells[i];
       Cell* cell = table ? row->Append(NewCell(cellFormat)) : nullptr;
-      if (ReceivesContent(cellFormat, format->rowIndex)) contentCells.push_back(cell);
+      if (ReceivesContent(cellFormat, format->rowIndex))
+        contentCells.push_back(cell ? StackEntry::Of(cell) : StackEntry::Dropped(EntryKind::kCell));
     }
     if (table) table->Append(std::move(row));
     // The first content cell on top: the host fills the cells left to right,
     // and each ExitCell uncovers the next.
-    Stack().insert(Stack().end(), contentCells.rbegin(), contentCells.rend());
+    for (auto cell = contentCells.rbegin(); cell != contentCells.rend(); ++cell)
+      session.stack.Push(*cell);
+    if (table) AwaitCellParagraphs(session, *table, contentCells);
   });
 }
 
 extern "C" OOXMLWRITER_API void ExitCell() {
   TraceCall<&ExitCell>();
-  Guarded([&] {
-    if (!Stack().empty() && (!StackTop() || As<Cell>(StackTop()))) StackPop();
+  Guarded<&ExitCell>([&] {
+    InsertionStack& stack = CurrentSession().stack;
+    if (!stack.PopIf(EntryKind::kCell))
+      DiagnoseTop("nothing closed", "no table cell is open", stack.Top());
   });
 }
 
 extern "C" OOXMLWRITER_API void ExitTable(int32_t spaceAfter) {
   TraceCall<&ExitTable>(spaceAfter);
-  Guarded([&] {
-    if (Stack().empty()) return;
-    if (!StackTop()) {
-      StackPop();
+  Guarded<&ExitTable>([&] {
+    Session& session = CurrentSession();
+    const StackEntry top = session.stack.Top();
+    if (!session.stack.PopIf(EntryKind::kTable)) {
+      DiagnoseTop("nothing closed", "no table is open", top);
       return;
     }
-    if (!As<Table>(StackTop())) return;
-    StackPop();
-    if (spaceAfter > kSpacerLine)
-      AttachParagraph(Document(), StackTop(), Spacer(0, spaceAfter - kSpacerLine));
+    if (top.dropped() || spaceAfter <= kSpacerLine) return;
+    // The table's container is on top again.
+    if (BlockContainer* container = session.stack.Top().Container())
+      container->AddParagraph(*session.document, Spacer(0, spaceAfter - kSpacerLine));
   });
 }

@@ -5,7 +5,7 @@
 
 #include "elements/text_box.h"
 #include "interface/char_format.h"
-#include "interface/library_state.h"
+#include "interface/session.h"
 #include "interface/paragraph_format.h"
 #include "interface/trace.h"
 
@@ -66,7 +66,7 @@ void AddBorderParagraph(TextBox& textBox, const _BOX& box) {
                 edges.bottom);
   TranslateEdge(box.leftStyle, box.leftWidth, box.leftColor, box.distanceLeft, edges.left);
   TranslateEdge(box.rightStyle, box.rightWidth, box.rightColor, box.distanceRight, edges.right);
-  textBox.AddParagraph(std::move(paragraph), false);
+  textBox.AppendFrameParagraph(std::move(paragraph));
 }
 
 void FillTextBox(TextBox& textBox, const _BOX& box, int32_t compatibilityMode,
@@ -114,25 +114,33 @@ using namespace ooxml;
 
 extern "C" OOXMLWRITER_API bool AddTextBox(_BOX* box) {
   ooxml::TraceCall<&AddTextBox>(box);
-  return Guarded([&] {
-    if (!box) throw std::invalid_argument("AddTextBox: no box");
-    WordProcessingMLDocument& document = Document();
-    auto textBox = std::make_unique<TextBox>(document.shapeCounters);
-    auto* part = As<WordProcessingMLHeaderFooter>(StackTop());
+  return Guarded<&AddTextBox>([&] {
+    if (!box) throw std::invalid_argument("a text box needs its box record");
+    Session& session = CurrentSession();
+    WordProcessingMLDocument& document = *session.document;
+    auto textBox = std::make_unique<TextBox>(session.shapeCounters);
+    const StackEntry top = session.stack.Top();
+    WordProcessingMLHeaderFooter* part = top.As<WordProcessingMLHeader>();
+    if (!part) part = top.As<WordProcessingMLFooter>();
     FillTextBox(*textBox, *box, document.settings.compatibilityMode, part != nullptr);
-    // A text box before the host's first section gets a default section, as
-    // a rule line does.
-    TextBox* placed = part ? part->AnchorTextBox(std::move(textBox))
-                           : document.body.LastOrNewSection().AnchorTextBox(std::move(textBox));
-    Stack().push_back(placed);
+    TextBox* placed = nullptr;
+    if (part) {
+      placed = TextBox::Anchor(std::move(textBox), part->PlaceFloating(document), part->content);
+    } else {
+      // A text box before the host's first section gets a default section,
+      // as a rule line does.
+      placed = document.body.LastOrNewSection().AnchorTextBox(std::move(textBox));
+    }
+    session.stack.Push(StackEntry::Of(placed));
     return true;
   });
 }
 
 extern "C" OOXMLWRITER_API void AddTextBoxFinished() {
   ooxml::TraceCall<&AddTextBoxFinished>();
-  Guarded([&] {
-    Element* top = StackTop();
-    if (!Stack().empty() && (!top || As<TextBox>(top))) StackPop();
+  Guarded<&AddTextBoxFinished>([&] {
+    InsertionStack& stack = CurrentSession().stack;
+    if (!stack.PopIf(EntryKind::kTextBox))
+      DiagnoseTop("nothing closed", "no text box is open", stack.Top());
   });
 }

@@ -44,6 +44,10 @@ Package* PackageOpenFile(const char* utf8Path) {
   if (!utf8Path) return nullptr;
   FILE* stream = host::fopenU8(utf8Path, "w+b");
   if (!stream) return nullptr;
+  return PackageOpenStream(stream);
+}
+
+Package* PackageOpenStream(FILE* stream) {
   // Measure the stream (an emptied file: 0 bytes) and return to where it was.
   long start = std::ftell(stream);
   long length = std::fseek(stream, 0, SEEK_END) == 0 ? std::ftell(stream) : -1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 namespace ooxml {
@@ -55,7 +56,9 @@ std::unique_ptr<MemoryBuffer> MakeMemoryBuffer(uint32_t capacity);
 
 // Back-ends. Each prepares the I/O head and opens the package over it;
 // null when the file cannot be opened or the package cannot be set up.
-Package* PackageOpenFile(const char* utf8Path);
+Package* PackageOpenFile(const char* utf8Path);  // created, or emptied
+// Over an open stream, which the package closes (also when it fails).
+Package* PackageOpenStream(FILE* stream);
 Package* PackageOpenMemory(MemoryBuffer* buffer);  // buffer outlives the package
 
 struct ContentTypeEntry;  // first member: const char* contentType

@@ -1,6 +1,5 @@
 #include "parts/wordprocessingml_doc_props.h"
 
-#include <ctime>
 
 #include "elements/attribute.h"
 #include "host/host.h"
@@ -39,9 +38,9 @@ XmlDoc WordProcessingMLDocProps::BuildXml(WordProcessingMLDocument&, Package*, c
   DeclareNamespace(root, kDublinCoreTermsUri, "dcterms");
   DeclareNamespace(root, kSchemaInstanceUri, "xsi");
 
-  // Created and modified are both the moment of saving.
-  const host::buff_of<char> now =
-      host::conv_time2str(static_cast<int64_t>(std::time(nullptr)), host::kTimeStyleW3cdtf);
+  // Created and modified are both the moment of saving (or the time that
+  // SOURCE_DATE_EPOCH fixes, for packages that must come out the same).
+  const host::buff_of<char> now = host::conv_time2str(host::CurrentTime(), host::kTimeStyleW3cdtf);
   AddDateTime(root, "dcterms:created", now.c_str());
   AddDateTime(root, "dcterms:modified", now.c_str());
   return doc;

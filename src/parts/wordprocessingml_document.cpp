@@ -1,6 +1,7 @@
 #include "parts/wordprocessingml_document.h"
 
 #include "elements/attribute.h"
+#include "package/file_destination.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
 
@@ -11,8 +12,8 @@ WordProcessingMLDocument::WordProcessingMLDocument()
                            "rId1") {}
 
 WordProcessingMLDocument::~WordProcessingMLDocument() {
-  // A document destroyed before it was generated leaves its package as it
-  // stands (images already written); the package is closed either way.
+  // A document destroyed before it was generated is closed as it stands;
+  // in file mode its temporary file then goes with the file destination.
   if (package) PackageClose(package, 0);
 }
 

@@ -10,10 +10,8 @@
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "elements/body.h"
-#include "elements/bookmark_start.h"
 #include "elements/shape.h"
 #include "parts/bookmark_names.h"
 #include "parts/wordprocessingml_doc_props.h"
@@ -29,6 +27,7 @@
 namespace ooxml {
 
 struct MemoryBuffer;
+class FileDestination;
 
 class WordProcessingMLDocument final : public WordProcessingMLPart {
  public:
@@ -67,14 +66,10 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   // The names of the bookmarks of every part; links find theirs when they
   // are written.
   BookmarkNames bookmarks;
-  // Bookmarks added where no paragraph was open, in the order they came,
-  // each waiting for the next paragraph of its container (not owned).
-  std::vector<std::pair<Element*, BookmarkStart>> waitingBookmarks;
-  // Numbers and z orders of the text boxes' shapes, from the document's start.
-  ShapeCounters shapeCounters;
 
   // Output (set by the document lifecycle).
   Package* package = nullptr;                 // owning; closed on destruction
+  std::unique_ptr<FileDestination> fileDestination;  // file mode only
   std::string destinationName;                // memory mode only: the host stream name
   std::unique_ptr<MemoryBuffer> memoryBuffer;  // memory mode only
 };

@@ -1,8 +1,9 @@
 #include "parts/wordprocessingml_header_footer.h"
 
+#include "elements/anchor_paragraph.h"
 #include "elements/attribute.h"
 #include "elements/paragraph.h"
-#include "elements/text_box.h"
+#include "elements/table.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
 #include "parts/wordprocessingml_document.h"
@@ -26,19 +27,30 @@ std::string WordProcessingMLHeaderFooter::RegisterHyperlink(const std::string& t
   return id;
 }
 
-Paragraph* WordProcessingMLHeaderFooter::AddParagraph(std::unique_ptr<Paragraph> paragraph) {
-  Paragraph* last = lastParagraph;
-  if (last && !content.empty() && content.back().get() == last && last->HoldsOnlyEmptyRuns()) {
-    paragraph->TakeRunsToFront(*last);
-    content.pop_back();
-  }
-  lastParagraph = paragraph.get();
-  content.push_back(std::move(paragraph));
-  return lastParagraph;
+namespace {
+
+constexpr AnchorPolicy kHeaderFooterAnchors{};
+
+}  // namespace
+
+Paragraph* WordProcessingMLHeaderFooter::InsertParagraph(const WordProcessingMLDocument&,
+                                                         std::unique_ptr<Paragraph> paragraph) {
+  return AddParagraphAfterAnchors({content, lastParagraph}, std::move(paragraph),
+                                  kHeaderFooterAnchors, 0);
 }
 
-TextBox* WordProcessingMLHeaderFooter::AnchorTextBox(std::unique_ptr<TextBox> box) {
-  return TextBox::Anchor(std::move(box), content, lastParagraph, false);
+Table* WordProcessingMLHeaderFooter::AddTable(std::unique_ptr<Table> table) {
+  Table* stored = table.get();
+  content.push_back(std::move(table));
+  return stored;
+}
+
+TextRun& WordProcessingMLHeaderFooter::PlaceFloating(const WordProcessingMLDocument&) {
+  return AppendAnchorRun({content, lastParagraph}, kHeaderFooterAnchors);
+}
+
+bool WordProcessingMLHeaderFooter::RemoveLastParagraph(const Paragraph& paragraph) {
+  return RemoveLastParagraphOf({content, lastParagraph}, paragraph);
 }
 
 WordProcessingMLHeader::WordProcessingMLHeader(int number)

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "elements/block_container.h"
 #include "elements/element.h"
 #include "parts/wordprocessingml_part.h"
 
@@ -16,7 +17,7 @@ namespace ooxml {
 class Paragraph;
 class TextBox;
 
-class WordProcessingMLHeaderFooter : public WordProcessingMLPart {
+class WordProcessingMLHeaderFooter : public WordProcessingMLPart, public BlockContainer {
  public:
   WordProcessingMLHeaderFooter(const char* contentType, const char* relationshipType,
                                std::string partName, std::string relationshipId,
@@ -30,13 +31,13 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart {
                   const char* partHandle) override;
   // A hyperlink shown in this part: "hhId1", "fhId2", ...
   std::string RegisterHyperlink(const std::string& target);
-  // Appends a paragraph. When the last one holds nothing but runs that are
-  // still empty (anchors of floating objects), those runs move to the front
-  // of the new paragraph and the last one goes.
-  Paragraph* AddParagraph(std::unique_ptr<Paragraph> paragraph);
-  // Puts a text box into a run of its own in the anchor paragraph
-  // (AppendAnchorRun; no small paragraph mark here). Returns it as stored.
-  TextBox* AnchorTextBox(std::unique_ptr<TextBox> box);
+  // Container operations. A paragraph takes the runs of an anchor paragraph
+  // just before it, whatever that one's space before
+  // (AddParagraphAfterAnchors); floating objects go into the part's anchor
+  // paragraph, whose mark keeps its size.
+  Table* AddTable(std::unique_ptr<Table> table) override;
+  TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
+  bool RemoveLastParagraph(const Paragraph& paragraph) override;
 
   ElementList content;
   Paragraph* lastParagraph = nullptr;  // not owned
@@ -46,6 +47,9 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart {
   std::set<std::string> imageIds;
 
  private:
+  Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
+                             std::unique_ptr<Paragraph> paragraph) override;
+
   const char* rootName_;
   const char* hyperlinkPrefix_;
 };

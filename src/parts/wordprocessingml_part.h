@@ -21,15 +21,18 @@ struct XmlDocFree {
 };
 using XmlDoc = std::unique_ptr<xmlDoc, XmlDocFree>;
 
-class WordProcessingMLPart : public Element {
+class WordProcessingMLPart {
  public:
   WordProcessingMLPart(const char* contentType, const char* relationshipType, std::string partName,
                        std::string relationshipId)
-      : Element(nullptr),
-        contentType(contentType),
+      : contentType(contentType),
         relationshipType(relationshipType),
         partName(std::move(partName)),
         relationshipId(std::move(relationshipId)) {}
+
+  virtual ~WordProcessingMLPart() = default;
+  WordProcessingMLPart(const WordProcessingMLPart&) = default;
+  WordProcessingMLPart& operator=(const WordProcessingMLPart&) = default;
 
   // Builds the part's whole XML tree; `partHandle` is this part's handle in
   // the package, the source of the relationships the part registers itself.

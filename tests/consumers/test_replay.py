@@ -79,7 +79,8 @@ def header_footer_failures(name, path):
 def calls_declared():
     with open(os.path.join(ROOT, "include", "ooxmlwriter", "ooxmlwriter.h")) as header:
         declared = set(re.findall(r"OOXMLWRITER_API\s+[\w\s\*]+?\b(\w+)\s*\(", header.read()))
-    return declared - {"OOXMLSetHostServices"}  # a host service, not a layout call
+    # A host service and the failure reason, not layout calls.
+    return declared - {"OOXMLSetHostServices", "OOXMLLastError"}
 
 
 def main():

@@ -509,6 +509,33 @@ CallScript HyperlinkWithoutSchemeWithColon() {
   return s;
 }
 
+// Footnote paragraphs with drop caps and no section: the second paragraph
+// of the footnote merged the first away while it was still open.
+CallScript FootnoteParagraphsWithDropCaps() {
+  CallScript s;
+  Create(s).Text(kFontSlot, u"Times New Roman").Text(2, u"D");
+  auto letter = Chars();
+  letter.fontSize = 2000;
+  Run(s, 2, letter, 0, 0, 1);
+  auto first = Zeroed<_PARAGRAPHFORMAT>();
+  first.mask = 117;
+  first.dropCapLines = 2;
+  first.dropCapDistance = 252;
+  first.dropCapFontSize = 6069;
+  first.extraMask = 1;
+  first.footnoteId = _LS_OBJID{1, 0, 0};
+  Paragraph(s, first);
+  s.Set(Record::kCharFormat, letter).Do(Op::kAddFieldCode).U32(5).U8(0);
+  auto second = first;
+  second.mask = 824;
+  second.dropCapDistance = 223;
+  second.dropCapFontSize = 2917;
+  second.extraMask = 5;
+  Paragraph(s, second);
+  ExitParagraph(ExitParagraph(s));
+  return Generate(s);
+}
+
 void Write(const std::string& folder, const char* prefix,
            const std::vector<std::pair<const char*, std::function<CallScript()>>>& scripts) {
   for (const auto& [name, make] : scripts) {
@@ -549,7 +576,8 @@ int main(int argc, char** argv) {
     Write(argv[2], "finding_",
           {{"style_call_without_document", StyleCallWithoutDocument},
            {"style_record_without_its_tab_stops", StyleRecordWithoutItsTabStops},
-           {"hyperlink_without_scheme_with_colon", HyperlinkWithoutSchemeWithColon}});
+           {"hyperlink_without_scheme_with_colon", HyperlinkWithoutSchemeWithColon},
+           {"footnote_paragraphs_with_drop_caps", FootnoteParagraphsWithDropCaps}});
   }
   return 0;
 }

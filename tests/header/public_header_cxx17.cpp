@@ -106,7 +106,9 @@ static_assert(ZANERR_FAILED == 0x8004DA14u);
 static_assert(std::is_same_v<decltype(&AddTextRun),
                              bool (*)(const char16_t*, _CHARFORMAT*, _PARAGRAPHFORMAT*, int32_t,
                                       _LS_OBJID, bool)>);
-static_assert(std::is_same_v<decltype(&AddPictureStream), void (*)(unsigned char*, uint32_t, IMF_FORMAT)>);
+static_assert(std::is_same_v<decltype(&AddPictureStream), void (*)(const unsigned char*, uint32_t, IMF_FORMAT)>);
+// Hosts that pass bytes they may change still compile.
+[[maybe_unused]] static void PassesMutableBytes(unsigned char* bytes) { AddPictureStream(bytes, 0, IMF_FORMAT_PNG); }
 static_assert(std::is_same_v<decltype(&ExitTable), void (*)(int32_t)>);
 
 int main() { return 0; }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ TEST(ConcurrentProcesses, EightProcessesWriteIntoOneFolder) {
       if (d == p % kDocuments) WriteFileBytes(OutputPath("concurrent_p" + std::to_string(p) + ".docx"), bytes);
     }
   }
+  // The temporary files of file mode, one per document beside the others,
+  // are all gone.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator{}),
+            kProcesses * kDocuments);
 }
 
 }  // namespace

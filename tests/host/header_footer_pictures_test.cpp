@@ -130,9 +130,9 @@ TEST(HeaderFooterPictures, EachPartRelatesTheImagesItShows) {
   EXPECT_EQ(ImageRelationships(docx, "word/_rels/document.xml.rels").size(), 6u);
 
   // The anchored picture placed straight in the footer goes into a
-  // paragraph of its own, which takes the anchor run of the paragraph
-  // before it (a paragraph of nothing but anchors).
-  EXPECT_EQ(docx.Xml("word/footerfId0.xml").Count("/w:ftr/w:p"), 1);
+  // paragraph of its own; the host's paragraph before it stays a paragraph
+  // of its own too, although it holds nothing but an anchor.
+  EXPECT_EQ(docx.Xml("word/footerfId0.xml").Count("/w:ftr/w:p"), 2);
   EXPECT_EQ(docx.Xml("word/footerfId0.xml").Count("/w:ftr/w:p/w:r/w:drawing/wp:anchor"), 2);
 }
 

@@ -171,17 +171,6 @@ TEST_F(Lifecycle, CallsWithoutAnOpenDocumentThrow) {
   EXPECT_TRUE(ThrowsZanErr([] { GenerateOOXMLDocument(); }));
 }
 
-TEST_F(Lifecycle, SecondCreateClosesTheFirstDocumentAsItStands) {
-  const std::string first = TempPath("lifecycle_first.docx");
-  ASSERT_TRUE(CreateOOXMLDocument(U16(first).c_str()));
-  const Docx second = WriteDocument("lifecycle_second.docx", [] {});
-  ExpectCompletePackage(second);
-  // The discarded document's file holds a readable package with no parts.
-  const Docx discarded = Docx::Read(first);
-  EXPECT_TRUE(discarded.Has("[Content_Types].xml"));
-  EXPECT_FALSE(discarded.Has("word/document.xml"));
-}
-
 TEST_F(Lifecycle, ExistingFileIsReplaced) {
   const std::string path = OutputPath("lifecycle_replaced.docx");
   {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -176,8 +177,9 @@ TEST(Pictures, PicturesWithoutAPlaceKeepTheStackBalanced) {
   const auto noMedia = [](const Docx& docx) {
     for (const std::string& name : docx.Names()) EXPECT_EQ(name.find("word/media/"), std::string::npos) << name;
   };
-  // The image of a picture without a container is dropped with it, and the
-  // calls that follow still find their containers.
+  // Pictures before the first section go into a default section; an image
+  // that nothing waits for is dropped, and the calls that follow still find
+  // their containers.
   const Docx beforeSection = WriteDocument("pictures_no_container.docx", [] {
     InlinePicture(100, 100);
     Floating().PlaceWithImage();
@@ -185,8 +187,14 @@ TEST(Pictures, PicturesWithoutAPlaceKeepTheStackBalanced) {
     text_test::Section();
     text_test::Paragraph([] { text_test::Run(u"text", text_test::CharFormat()); });
   });
-  noMedia(beforeSection);
-  EXPECT_EQ(beforeSection.Xml("word/document.xml").Value(text_test::BodyParagraph(1)), "text");
+  EXPECT_TRUE(beforeSection.Has("word/media/image2.png"));
+  EXPECT_FALSE(beforeSection.Has("word/media/image3.png"));
+  const XmlPart first = beforeSection.Xml("word/document.xml");
+  EXPECT_EQ(first.Count("//w:drawing"), 2);
+  // The default section ends before the host's first section begins.
+  EXPECT_EQ(first.Count("//w:body/w:p[w:pPr/w:sectPr]"), 2);
+  EXPECT_EQ(first.Count("(//w:body/w:p[w:pPr/w:sectPr])[1]/preceding-sibling::w:p//w:drawing"), 2);
+  EXPECT_EQ(first.Count("(//w:body/w:p[w:pPr/w:sectPr])[1]/following-sibling::w:p[.//w:t='text']"), 1);
 
   // A paragraph takes anchored pictures only; an image with nothing waiting
   // for it leaves the paragraph open.
@@ -216,7 +224,12 @@ TEST(Pictures, DrawingWhoseImageNeverArrivesIsNotWritten) {
   });
   const XmlPart document = docx.Xml("word/document.xml");
   EXPECT_EQ(document.Count("//w:drawing"), 0);
-  EXPECT_EQ(document.Count("//w:body/w:p[w:r]"), 2);  // the pictures' paragraphs stay
+  // The next call gives such a picture up: the inline picture's paragraph
+  // goes with it; the host's paragraph of the floating one stays, empty.
+  // Left: the first section's empty paragraph (a section break needs one),
+  // the host's paragraph, and the empty third section's.
+  EXPECT_EQ(document.Count("//w:body/w:p[w:r]"), 0);
+  EXPECT_EQ(document.Count("//w:body/w:p[not(*)]"), 3);
   EXPECT_FALSE(docx.Has("word/media/image1.png"));
 }
 
@@ -425,11 +438,9 @@ TEST(Pictures, BadInputDestroysTheDocument) {
     InlinePicture(100, 100);
     EXPECT_TRUE(ThrowsZanErr(c.call)) << c.what;
     EXPECT_TRUE(ThrowsZanErr([] { GenerateOOXMLDocument(); })) << c.what << ": still open";
-    // The image stored before the failure stays in the closed package.
-    const ZipArchive archive = ParseZip(ReadFileBytes(path));
-    const ZipEntry* image = archive.Find("word/media/image1.png");
-    ASSERT_NE(image, nullptr) << c.what;
-    EXPECT_EQ(image->data, Png()) << c.what;
+    // The package, with the image stored before the failure, goes with its
+    // temporary file: nothing is left at the destination.
+    EXPECT_FALSE(std::filesystem::exists(path)) << c.what;
   }
 }
 

@@ -132,6 +132,19 @@ TEST_P(ReplayExample, WritesThePackageAndSaysWhere) {
 INSTANTIATE_TEST_SUITE_P(Examples, ReplayExample, testing::ValuesIn(kExamples),
                          [](const auto& info) { return info.param.name; });
 
+// The minutes show a page break and a two-level list. (Their package is kept
+// out of the validated output folder while nested list levels are not yet
+// defined in their lists.)
+TEST(Replay, MinutesHaveAPageBreakAndATwoLevelList) {
+  const std::string out = ScratchPath("replay-minutes.docx");
+  const ProgramRun run = Replay({"minutes.jsonl", "-o", out});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const XmlPart document = Docx::Read(out).Xml("word/document.xml");
+  EXPECT_EQ(document.Count("//w:p[w:pPr/w:pageBreakBefore][w:r/w:t='Appendix: attendance']"), 1);
+  EXPECT_EQ(document.Count("//w:p[w:pPr/w:numPr/w:ilvl/@w:val='0']"), 6);
+  EXPECT_EQ(document.Count("//w:p[w:pPr/w:numPr/w:ilvl/@w:val='1']"), 8);
+}
+
 TEST(Replay, MemoryModeWritesTheSamePackageAsFileMode) {
   const std::string file = OutputPath("replay-showcase-file.docx");
   const std::string memory = OutputPath("replay-showcase-memory.docx");
@@ -142,6 +155,18 @@ TEST(Replay, MemoryModeWritesTheSamePackageAsFileMode) {
   ExpectSameParts(file, memory);
 }
 
+// Two runs a second or more apart, as a build runs them twice.
+TEST(Replay, RunsWithSourceDateEpochGiveIdenticalFiles) {
+  const std::vector<std::string> epoch{"SOURCE_DATE_EPOCH=1700000000"};
+  const std::string first = ScratchPath("replay-showcase-epoch-1.docx");
+  const std::string second = ScratchPath("replay-showcase-epoch-2.docx");
+  ASSERT_EQ(Replay({"showcase.jsonl", "-o", first}, OOXML_EXAMPLES_DIR, epoch).status, 0);
+  sleep(1);
+  ASSERT_EQ(Replay({"showcase.jsonl", "-o", second, "--memory"}, OOXML_EXAMPLES_DIR, epoch).status, 0);
+  EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(second));
+  EXPECT_NE(Docx::Read(first).Raw("docProps/core.xml").find("2023-11-14T22:13:20Z"), std::string::npos);
+}
+
 TEST(Replay, ScriptPathIsTheOutputWithoutDashO) {
   const std::string folder = NewFolder("own-path");
   WriteFileBytes(folder + "/s.jsonl",
@@ -150,6 +175,80 @@ TEST(Replay, ScriptPathIsTheOutputWithoutDashO) {
   const ProgramRun run = Replay({"s.jsonl"}, folder);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "named.docx: " + std::to_string(fs::file_size(folder + "/named.docx")) + " bytes\n");
+}
+
+// With OOXMLWRITER_DIAGNOSTICS naming a file, each piece of content the
+// library drops or moves gives one line: the call's number, the call, what
+// happened and why.
+TEST(Diagnostics, OneLineForEachDroppedOrMovedPiece) {
+  const std::string folder = NewFolder("diagnostics");
+  const std::string png = "iVBORw0KGgo=";
+  WriteFileBytes(folder + "/d.jsonl",
+                 "{\"call\": \"CreateOOXMLDocument\", \"path\": \"d.docx\"}\n"
+                 "{\"call\": \"AddParagraph\"}\n"
+                 "{\"call\": \"ExitParagraph\"}\n"
+                 "{\"call\": \"AddTextRun\", \"text\": \"x\", \"charFormat\": {}}\n"
+                 "{\"call\": \"ExitParagraph\"}\n"
+                 "{\"call\": \"AddTable\", \"table\": {\"justification\": -1}}\n"
+                 "{\"call\": \"AddParagraph\"}\n"
+                 "{\"call\": \"ExitParagraph\"}\n"
+                 "{\"call\": \"ExitTable\"}\n"
+                 "{\"call\": \"AddPicture\", \"picture\": {\"paragraphFormat\": {}}}\n"
+                 "{\"call\": \"AddParagraph\"}\n"
+                 "{\"call\": \"ExitParagraph\"}\n"
+                 "{\"call\": \"AddPictureStream\", \"base64\": \"" + png + "\", \"format\": \"png\"}\n"
+                 "{\"call\": \"ExitCell\"}\n"
+                 "{\"call\": \"AddHyperLink\", \"format\": {\"url\": \"https://example.com/\"}}\n"
+                 "{\"call\": \"AddHeader\"}\n"
+                 "{\"call\": \"AddParagraph\", \"format\": {\"styleId\": 9}}\n"
+                 "{\"call\": \"AddTextRun\", \"text\": \"link\", \"charFormat\": {}, \"inHyperlink\": true}\n"
+                 "{\"call\": \"ExitParagraph\"}\n"
+                 "{\"call\": \"ExitHeader\"}\n"
+                 "{\"call\": \"ExitHeader\"}\n"
+                 "{\"call\": \"AddTableRow\", \"row\": {}}\n"
+                 "{\"call\": \"AddFieldCode\", \"kind\": 0, \"charFormat\": {}}\n"
+                 "{\"call\": \"AddFormObjectBegin\", \"range\": {\"kind\": 57}}\n"
+                 "{\"call\": \"SetNewLine\"}\n"
+                 "{\"call\": \"AddParagraph\"}\n"
+                 "{\"call\": \"AddPicture\", \"picture\": {\"paragraphFormat\": {}}}\n"
+                 "{\"call\": \"AddPictureStream\"}\n"
+                 "{\"call\": \"ExitParagraph\"}\n"
+                 "{\"call\": \"AddTextBox\", \"box\": {}}\n"
+                 "{\"call\": \"AddIrregularPicture\", \"picture\": {\"bounds\": {\"right\": 720, "
+                 "\"bottom\": 720}, \"bands\": [{\"right\": 720, \"bottom\": 720}], \"polygonFactorX\": 1, "
+                 "\"polygonDivisorX\": 1, \"polygonFactorY\": 1, \"polygonDivisorY\": 1}}\n"
+                 "{\"call\": \"AddPictureStream\", \"base64\": \"" + png + "\", \"format\": \"png\"}\n"
+                 "{\"call\": \"AddTextBoxFinished\"}\n"
+                 "{\"call\": \"AddTextBoxFinished\"}\n"
+                 "{\"call\": \"ExitFooter\"}\n"
+                 "{\"call\": \"ExitTable\"}\n"
+                 "{\"call\": \"GenerateOOXMLDocument\"}\n");
+  const ProgramRun run = Replay({"d.jsonl"}, folder, {"OOXMLWRITER_DIAGNOSTICS=" + folder + "/d.log"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFileBytes(folder + "/d.log"),
+            "call 2 AddParagraph: paragraph: placed in a default section (no AddSection came before it)\n"
+            "call 4 AddTextRun: text run dropped: no paragraph is open (the top is a section)\n"
+            "call 5 ExitParagraph: nothing closed: no paragraph is open (the top is a section)\n"
+            "call 7 AddParagraph: paragraph dropped: no container takes it (the top is a table)\n"
+            "call 11 AddParagraph: picture abandoned: its image bytes never came; nothing is written for it\n"
+            "call 13 AddPictureStream: image bytes dropped: no picture waits for them (the top is a section)\n"
+            "call 14 ExitCell: nothing closed: no table cell is open (the top is a section)\n"
+            "call 18 AddTextRun: hyperlink registered again: its text landed in another part than the link "
+            "(hhId1)\n"
+            "call 21 ExitHeader: nothing closed: no header is open (the top is a section)\n"
+            "call 22 AddTableRow: table row dropped: no table is open (the top is a section)\n"
+            "call 23 AddFieldCode: field dropped: no paragraph is open (the top is a section)\n"
+            "call 24 AddFormObjectBegin: form object dropped: no paragraph is open (the top is a section)\n"
+            "call 25 SetNewLine: line break dropped: no paragraph is open (the top is a section)\n"
+            "call 27 AddPicture: picture dropped: no container takes it (the top is a paragraph)\n"
+            "call 31 AddIrregularPicture: text box replaced: a floating picture came while it was open\n"
+            "call 34 AddTextBoxFinished: nothing closed: no text box is open (the top is a section)\n"
+            "call 35 ExitFooter: nothing closed: no footer is open (the top is a section)\n"
+            "call 36 ExitTable: nothing closed: no table is open (the top is a section)\n"
+            "call 37 GenerateOOXMLDocument: style reference to nothing: no AddParaStyle registered the "
+            "paragraph style (number 9)\n");
+  // Off without the variable: nothing is written anywhere.
+  EXPECT_EQ(Replay({"d.jsonl"}, folder).err, "");
 }
 
 // The library records the calls of a host; replaying the record makes the
@@ -267,9 +366,11 @@ const std::vector<Mistake> kMistakes = {
     {"CallAfterGenerate", kSection + "{\"call\": \"GenerateOOXMLDocument\"}\n{\"call\": \"SetEndSection\"}\n",
      {}, 2, "CallAfterGenerate.jsonl:3: SetEndSection after GenerateOOXMLDocument: a script makes one document\n"},
     {"FailingCall", kSection + "{\"call\": \"AddSection\"}\n", {}, 3,
-     "FailingCall.jsonl:2: AddSection failed (ZANERR 0x8004DA14); the document was discarded\n"},
+     "FailingCall.jsonl:2: AddSection failed (ZANERR 0x8004DA14: AddSection: a section needs its format); "
+     "the document was discarded\n"},
     {"FailingStyleCall", "{\"call\": \"AddParaStyle\", \"number\": 1, \"name\": \"Normal\"}\n", {}, 3,
-     "FailingStyleCall.jsonl:1: AddParaStyle failed (ZANERR 0x8004DA14); the document was discarded\n"},
+     "FailingStyleCall.jsonl:1: AddParaStyle failed (ZANERR 0x8004DA14: AddParaStyle: a paragraph style "
+     "needs a paragraph format); the document was discarded\n"},
     {"UncreatableOutput", kSection, {"-o", "no-such-folder/out.docx"}, 4,
      "UncreatableOutput.jsonl:1: CreateOOXMLDocument returned false: no-such-folder/out.docx cannot be "
      "created\n"},

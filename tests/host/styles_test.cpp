@@ -163,11 +163,12 @@ TEST(Styles, RunsNameOnlyWrittenCharacterStyles) {
     const XmlPart document = docx.Xml("word/document.xml");
     EXPECT_EQ(document.Count("//w:rStyle"), *c.rStyle ? 1 : 0) << c.what;
     EXPECT_EQ(document.Value("//w:rStyle/@w:val"), c.rStyle) << c.what;
-    if (*c.rStyle)
+    if (*c.rStyle) {
       EXPECT_EQ(docx.Xml("word/styles.xml").Value(std::string("//w:style[@w:styleId='") + c.rStyle +
                                                   "']/@w:type"),
                 "character")
           << c.what;
+    }
   }
 }
 

@@ -6,16 +6,21 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "docx.h"
 #include "host_records.h"
 #include "memory_host.h"
 #include "package_check.h"
+#include "text_and_picture.h"
 
 using namespace ooxml_test;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Bytes deflate cannot shrink behind a PNG signature, so that the package
 // is about as large as the image.
@@ -32,22 +37,7 @@ std::string Noise(size_t size, uint64_t seed = 0x9E3779B97F4A7C15ull) {
 }
 
 // A page of text and one picture of `image`.
-void WriteContent(const std::string& image) {
-  _SECTIONFORMAT section = LetterPage();
-  AddSection(&section);
-  _PARAGRAPHFORMAT paragraph = Zeroed<_PARAGRAPHFORMAT>();
-  _CHARFORMAT text = TextFormat(0x1, u"Arial");
-  AddParagraph(&paragraph);
-  AddTextRun(u"Some text before the picture.", &text, &paragraph, 0, _LS_OBJID{}, false);
-  ExitParagraph();
-  _PICTUREFORMAT picture = Zeroed<_PICTUREFORMAT>();
-  picture.width = picture.height = 1440;
-  picture.paragraphFormat = &paragraph;
-  AddPicture(&picture);
-  std::string bytes = image;
-  AddPictureStream(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<uint32_t>(bytes.size()),
-                   IMF_FORMAT_PNG);
-}
+void WriteContent(const std::string& image) { WriteTextAndPicture(u"Some text before the picture.", image); }
 
 // The document in file mode at `path`; what GenerateOOXMLDocument said.
 bool WriteFile(const std::string& path, const std::string& image) {
@@ -87,7 +77,9 @@ class FileSizeLimit {
 
 TEST(WriteFaults, FileThatCannotGrowToThePackageSizeIsReportedAsFalse) {
   const std::string image = Noise(24000);
-  const std::string path = TempPath("size_limit.docx");
+  const std::string folder = TempPath("size-limit");
+  fs::create_directories(folder);
+  const std::string path = folder + "/size_limit.docx";
   ASSERT_TRUE(WriteFile(path, image));
   const std::string complete = ReadFileBytes(path);
   ASSERT_EQ(PackageFault(complete), "");
@@ -100,7 +92,10 @@ TEST(WriteFaults, FileThatCannotGrowToThePackageSizeIsReportedAsFalse) {
       written = WriteFile(path, image);
     }
     if (!written) {
+      // The earlier package stays, and no temporary file beside it.
       ++failures;
+      EXPECT_EQ(ReadFileBytes(path), complete) << limit;
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1) << limit;
       continue;
     }
     // Reported as written: the file holds all of it.

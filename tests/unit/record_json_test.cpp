@@ -167,6 +167,7 @@ TEST(CallSchema, ListsEveryCallOfThePublicHeader) {
     declared.insert(source.substr(start, end - start));
   }
   declared.erase("OOXMLSetHostServices");  // a host service, not a layout call
+  declared.erase("OOXMLLastError");        // reads the library's state, adds nothing
   std::set<std::string> listed;
   ForEachCall([&](const auto& entry) { listed.insert(std::string(entry.name)); });
   EXPECT_EQ(listed, declared);

@@ -67,8 +67,10 @@ TEST(SectionProperties, HeaderReferencesPrecedeFooterReferencesAndTheRest) {
 }
 
 // A paragraph holding `runs` runs; empty runs only anchor floating objects.
-std::unique_ptr<Paragraph> ParagraphWithRuns(int runs, bool empty) {
+// `madeForAnchors`: the library's own anchor paragraph, not the host's.
+std::unique_ptr<Paragraph> ParagraphWithRuns(int runs, bool empty, bool madeForAnchors = true) {
   auto paragraph = std::make_unique<Paragraph>();
+  paragraph->madeForAnchors = madeForAnchors;
   for (int i = 0; i < runs; ++i) paragraph->Append(std::make_unique<TextRun>())->empty = empty;
   return paragraph;
 }
@@ -78,6 +80,7 @@ TEST(SectionProperties, NewParagraphTakesTheRunsOfAnAnchorParagraph) {
     const char* what;
     int anchorRuns;
     bool anchorRunsEmpty;
+    bool anchorMadeByTheLibrary;
     int32_t anchorSpaceBefore;
     bool somethingAfterAnchor;  // appended to the content directly
     bool newParagraphFramed;
@@ -86,20 +89,22 @@ TEST(SectionProperties, NewParagraphTakesTheRunsOfAnAnchorParagraph) {
     size_t newParagraphRuns;
     bool holdsFramedParagraph;
   } cases[] = {
-      {"anchor merged", 2, true, kUnsetSigned, false, false, 15, 1, 3, false},
-      {"no space before", 1, true, 0, false, false, 15, 1, 2, false},
-      {"space before keeps the anchor", 1, true, 120, false, false, 15, 2, 1, false},
-      {"text run is no anchor", 1, false, kUnsetSigned, false, false, 15, 2, 1, false},
-      {"paragraph without runs", 0, true, kUnsetSigned, false, false, 15, 2, 1, false},
-      {"anchor not last", 1, true, kUnsetSigned, true, false, 15, 3, 1, false},
-      {"framed paragraph, current rules", 1, true, kUnsetSigned, false, true, 15, 2, 1, true},
-      {"framed paragraph, older rules", 1, true, kUnsetSigned, false, true, 14, 1, 2, false},
+      {"anchor merged", 2, true, true, kUnsetSigned, false, false, 15, 1, 3, false},
+      {"no space before", 1, true, true, 0, false, false, 15, 1, 2, false},
+      {"space before keeps the anchor", 1, true, true, 120, false, false, 15, 2, 1, false},
+      {"text run is no anchor", 1, false, true, kUnsetSigned, false, false, 15, 2, 1, false},
+      {"paragraph without runs", 0, true, true, kUnsetSigned, false, false, 15, 2, 1, false},
+      {"anchor not last", 1, true, true, kUnsetSigned, true, false, 15, 3, 1, false},
+      {"framed paragraph, current rules", 1, true, true, kUnsetSigned, false, true, 15, 2, 1, true},
+      {"a host paragraph of anchors is a blank line", 1, true, false, kUnsetSigned, false, false, 15, 2, 1,
+       false},
+      {"framed paragraph, older rules", 1, true, true, kUnsetSigned, false, true, 14, 1, 2, false},
   };
   for (const Case& c : cases) {
     WordProcessingMLDocument document;
     document.settings.compatibilityMode = c.compatibilityMode;
     Section section;
-    auto anchor = ParagraphWithRuns(c.anchorRuns, c.anchorRunsEmpty);
+    auto anchor = ParagraphWithRuns(c.anchorRuns, c.anchorRunsEmpty, c.anchorMadeByTheLibrary);
     anchor->paragraphProperties.spacing.before = c.anchorSpaceBefore;
     section.AddParagraph(document, std::move(anchor));
     if (c.somethingAfterAnchor) section.Append(std::make_unique<Paragraph>());

@@ -8,7 +8,7 @@
 
 #include "docx.h"
 #include "table_records.h"
-#include "interface/library_state.h"
+#include "interface/session.h"
 #include "ooxmlwriter/ooxmlwriter.h"
 
 using namespace ooxml;
@@ -41,9 +41,10 @@ TEST(TableContainers, FootnoteTakesTablesAndTheirSpacers) {
     AddSection(&section);
     TextParagraph(u"1", kFootnoteId);
     TextParagraph(u"1 Note.", {}, kFootnoteId);
-    Stack().push_back(Document().footnotes.FootnoteForParagraph(kFootnoteId));
+    InsertionStack& stack = CurrentSession().stack;
+    stack.Push(StackEntry::Of(Document().footnotes.FootnoteForParagraph(kFootnoteId)));
     ooxml_test::OneCellTable(4000, 100, 300, [] { TextParagraph(u"in the footnote"); });
-    StackPop();
+    stack.Pop();
   });
   const XmlPart footnotes = docx.Xml("word/footnotes.xml");
   const std::string note = "//w:footnote[@w:id='1']";

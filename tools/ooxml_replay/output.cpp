@@ -55,7 +55,7 @@ Output::~Output() {
   if (memory_) OOXMLSetHostServices(nullptr);
 }
 
-std::string Output::LibraryName() const { return memory_ ? "*ooxml-replay" : partial_; }
+std::string Output::LibraryName() const { return memory_ ? "*ooxml-replay" : path_; }
 
 uint64_t Output::Commit() {
   if (memory_) {
@@ -70,11 +70,11 @@ uint64_t Output::Commit() {
       throw std::runtime_error("cannot write " + partial_ + ": " + reason);
     }
     memoryStream = MemoryStream{};
-  }
-  if (std::rename(partial_.c_str(), path_.c_str()) != 0) {
-    const std::string reason = Reason();
-    std::remove(partial_.c_str());
-    throw std::runtime_error("cannot write " + path_ + ": " + reason);
+    if (std::rename(partial_.c_str(), path_.c_str()) != 0) {
+      const std::string reason = Reason();
+      std::remove(partial_.c_str());
+      throw std::runtime_error("cannot write " + path_ + ": " + reason);
+    }
   }
   struct stat info {};
   if (stat(path_.c_str(), &info) != 0) throw std::runtime_error("cannot read " + path_ + ": " + Reason());
@@ -82,7 +82,7 @@ uint64_t Output::Commit() {
 }
 
 void Output::Discard() {
-  std::remove(partial_.c_str());
+  if (memory_) std::remove(partial_.c_str());
   memoryStream = MemoryStream{};
 }
 

@@ -1,7 +1,9 @@
-// Where the replayed package goes. The library writes a file next to the
-// destination ("OUT.partial"), or in memory mode hands its bytes to stream
-// services registered here; only a finished package becomes OUT, so a
-// failed replay leaves no output and an earlier OUT untouched.
+// Where the replayed package goes. In file mode the library writes OUT
+// itself, through a temporary file that replaces OUT only when the package
+// is complete (and goes with a document that fails or is never finished);
+// in memory mode it hands its bytes to stream services registered here,
+// which are written to "OUT.partial" and renamed to OUT. Either way a failed
+// replay leaves no output and an earlier OUT untouched.
 #pragma once
 
 #include <cstdint>
@@ -22,15 +24,16 @@ class Output {
   bool memory() const { return memory_; }
   // The destination to give CreateOOXMLDocument (UTF-8).
   std::string LibraryName() const;
-  // Moves the finished package to `path`; returns its size. Throws
-  // std::runtime_error with the reason when it cannot.
+  // Puts the finished package at `path` (memory mode) and returns its
+  // size. Throws std::runtime_error with the reason when it cannot.
   uint64_t Commit();
-  // Removes whatever was written.
+  // Drops what memory mode received. A document still open in file mode
+  // takes its temporary file with it when the library closes it.
   void Discard();
 
  private:
   std::string path_;
-  std::string partial_;
+  std::string partial_;  // memory mode only
   bool memory_;
 };
 

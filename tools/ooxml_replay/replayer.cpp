@@ -37,8 +37,11 @@ void CallLibrary(const Replayer::Context& context, std::string_view name, F&& ca
   try {
     call();
   } catch (ZANERR error) {
+    // The library's own reason, when it gives one.
+    const char* reason = OOXMLLastError();
+    const std::string because = reason && *reason ? std::string(": ") + reason : std::string();
     throw Failure(kCallFailed, context.where + ": " + std::string(name) + " failed (ZANERR " +
-                                   Hex(error) + "); the document was discarded");
+                                   Hex(error) + because + "); the document was discarded");
   } catch (const std::exception& error) {
     throw Failure(kCallFailed, context.where + ": " + std::string(name) + " failed (" + error.what() +
                                    "); the document was discarded");
@@ -94,7 +97,7 @@ void Invoke<&AddPictureStream>(const Json& line, const Replayer::Context& contex
                                    std::to_string(bytes.size()) + " bytes of the picture");
   }
   const auto format = ReadArgument<IMF_FORMAT>(Find(line, "format"), "format", storage);
-  auto* data = given ? reinterpret_cast<unsigned char*>(bytes.data()) : nullptr;
+  auto* data = given ? reinterpret_cast<const unsigned char*>(bytes.data()) : nullptr;
   CallLibrary(context, "AddPictureStream", [&] { AddPictureStream(data, length, format); });
 }
 
@@ -225,7 +228,11 @@ void Replayer::Line(std::string_view text, uint64_t number) {
     }
     if (calls_++ == 0) Create(std::nullopt, number);
     if (name == "GenerateOOXMLDocument") {
-      Generate(number, true);
+      // Made when the script has been read to its end: a line after it is
+      // a mistake, and a package generated before that was found would
+      // already stand at the destination.
+      generated_ = true;
+      generateLine_ = number;
       return;
     }
     entry->invoke(line, Context{Folder(options_.script), options_.script + ":" + std::to_string(number)});
@@ -236,7 +243,11 @@ void Replayer::Line(std::string_view text, uint64_t number) {
 
 std::pair<std::string, uint64_t> Replayer::Finish() {
   if (calls_ == 0) Create(std::nullopt, lastLine_);
-  if (!generated_) Generate(lastLine_, false);
+  if (generateLine_) {
+    Generate(*generateLine_, true);
+  } else if (!generated_) {
+    Generate(lastLine_, false);
+  }
   try {
     return {output_->path(), output_->Commit()};
   } catch (const std::exception& error) {

@@ -56,6 +56,7 @@ class Replayer {
   uint64_t calls_ = 0;
   uint64_t lastLine_ = 0;
   bool generated_ = false;
+  std::optional<uint64_t> generateLine_;  // the script's GenerateOOXMLDocument line
 
   [[noreturn]] void Fail(Status status, uint64_t line, const std::string& what) const;
   void Create(const std::optional<std::string>& scriptPath, uint64_t line);

@@ -1,0 +1,22 @@
+#include "elements/block_container.h"
+
+#include <utility>
+
+#include "elements/anchor_paragraph.h"
+
+namespace ooxml {
+
+Paragraph* BlockContainer::AddParagraph(const WordProcessingMLDocument& document,
+                                        std::unique_ptr<Paragraph> paragraph) {
+  Paragraph* stored = InsertParagraph(document, std::move(paragraph));
+  for (auto& waiter : std::exchange(nextParagraphWaiters_, {})) waiter(*stored);
+  return stored;
+}
+
+TextRun& BlockContainer::PlaceInParagraphOfItsOwn(const WordProcessingMLDocument& document) {
+  TextRun* run = nullptr;
+  AddParagraph(document, MakeAnchorParagraph(run));
+  return *run;
+}
+
+}  // namespace ooxml
