@@ -403,6 +403,19 @@ TEST(Bookmarks, GoWhereTheInsertionPointIs) {
       {"table_after_its_rows",
        [] { TwoRowTable([] {}, [] {}, [] { AddBookmark(u"B"); }); },
        "word/document.xml", "(//w:tc/w:p)[2]", "row 1, B"},
+      // The paragraph made for a picture takes the bookmark, and stays when
+      // the picture's bytes never come.
+      {"picture_without_its_bytes",
+       [] {
+         AddBookmark(u"B");
+         _PARAGRAPHFORMAT format = paragraph_test::Format();
+         _PICTUREFORMAT picture{};
+         picture.width = picture.height = 720;
+         picture.paragraphFormat = &format;
+         AddPicture(&picture);
+         Paragraph([] { TextRun(u"after"); });
+       },
+       "word/document.xml", "(//w:body/w:p)[1]", "B"},
       {"cell",
        [] { OneCellTable(2000, 0, 0, [] { Paragraph([] { TextRun(u"cell"); AddBookmark(u"B"); }); }); },
        "word/document.xml", "//w:tc/w:p", "cell, B"},
