@@ -17,10 +17,10 @@
  *   section    AddSection [SetPageColor] { header | footer | block | textbox
  *              | AddRuleLine | AddIrregularPicture picture } [SetEndSection]
  *   header     AddHeader { block | textbox } ExitHeader  (AddFooter, ExitFooter alike)
- *   block      paragraph | table | AddPicture picture
+ *   block      paragraph | table | AddPicture picture | AddBookmark
  *   paragraph  AddParagraph { AddTextRun | SetNewLine | AddFieldCode | AddHyperLink
- *              | AddFormObjectBegin ... AddFormObjectEnd } ExitParagraph
- *   table      AddTable { AddTableRow { cell } } ExitTable
+ *              | AddBookmark | AddFormObjectBegin ... AddFormObjectEnd } ExitParagraph
+ *   table      AddTable { AddTableRow { cell } | AddBookmark } ExitTable
  *   cell       { block } ExitCell          (each cell of the row that gets content)
  *   textbox    AddTextBox { block } AddTextBoxFinished
  *   picture    AddPictureStream            (the bytes of the picture just placed)
