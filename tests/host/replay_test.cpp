@@ -180,6 +180,15 @@ TEST(Replay, ScriptPathIsTheOutputWithoutDashO) {
 // With OOXMLWRITER_DIAGNOSTICS naming a file, each piece of content the
 // library drops or moves gives one line: the call's number, the call, what
 // happened and why.
+// What the library reports when ooxml-replay runs with `arguments` in
+// `folder`, the diagnostics going to a log there.
+std::string DiagnosticsOfReplay(const std::string& folder, const std::vector<std::string>& arguments) {
+  const std::string log = folder + "/diagnostics.log";
+  const ProgramRun run = Replay(arguments, folder, {"OOXMLWRITER_DIAGNOSTICS=" + log});
+  EXPECT_EQ(run.status, 0) << run.err;
+  return run.status == 0 ? ReadFileBytes(log) : std::string();
+}
+
 TEST(Diagnostics, OneLineForEachDroppedOrMovedPiece) {
   const std::string folder = NewFolder("diagnostics");
   const std::string png = "iVBORw0KGgo=";
@@ -223,9 +232,7 @@ TEST(Diagnostics, OneLineForEachDroppedOrMovedPiece) {
                  "{\"call\": \"ExitFooter\"}\n"
                  "{\"call\": \"ExitTable\"}\n"
                  "{\"call\": \"GenerateOOXMLDocument\"}\n");
-  const ProgramRun run = Replay({"d.jsonl"}, folder, {"OOXMLWRITER_DIAGNOSTICS=" + folder + "/d.log"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadFileBytes(folder + "/d.log"),
+  EXPECT_EQ(DiagnosticsOfReplay(folder, {"d.jsonl"}),
             "call 2 AddParagraph: paragraph: placed in a default section (no AddSection came before it)\n"
             "call 4 AddTextRun: text run dropped: no paragraph is open (the top is a section)\n"
             "call 5 ExitParagraph: nothing closed: no paragraph is open (the top is a section)\n"
@@ -249,6 +256,26 @@ TEST(Diagnostics, OneLineForEachDroppedOrMovedPiece) {
             "paragraph style (number 9)\n");
   // Off without the variable: nothing is written anywhere.
   EXPECT_EQ(Replay({"d.jsonl"}, folder).err, "");
+}
+
+TEST(Diagnostics, BookmarksAndLinksThatGoNowhere) {
+  const std::string folder = NewFolder("diagnostics-bookmarks");
+  WriteFileBytes(folder + "/b.jsonl",
+                 kSection +
+                 "{\"call\": \"AddBookmark\", \"name\": \"\"}\n"
+                 "{\"call\": \"AddParagraph\"}\n"
+                 "{\"call\": \"AddHyperLink\", \"format\": {\"url\": \"#\"}}\n"
+                 "{\"call\": \"AddTable\", \"table\": {\"justification\": -1}}\n"
+                 "{\"call\": \"AddBookmark\", \"name\": \"in a dropped table\"}\n"
+                 "{\"call\": \"ExitTable\"}\n"
+                 "{\"call\": \"ExitParagraph\"}\n");
+  EXPECT_EQ(DiagnosticsOfReplay(folder, {"b.jsonl", "-o", "b.docx"}),
+            "call 3 AddBookmark: bookmark dropped: its name is null or empty\n"
+            "call 5 AddHyperLink: hyperlink leads nowhere: its url is \"#\" without a name: the runs are "
+            "written without a link\n"
+            "call 6 AddTable: table dropped: no container takes it (the top is a paragraph)\n"
+            "call 7 AddBookmark: bookmark dropped: no paragraph, container or table is open (the top is a "
+            "dropped element: a table)\n");
 }
 
 // The library records the calls of a host; replaying the record makes the
