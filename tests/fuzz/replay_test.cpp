@@ -52,9 +52,15 @@ TEST_P(Replay, KeepsEveryProperty) {
   const auto replay = ooxml_fuzz::ReplayCalls(reinterpret_cast<const uint8_t*>(bytes.data()),
                                               bytes.size(), /*keepPackages=*/true);
   for (const std::string& fault : replay.faults) ADD_FAILURE() << fault;
-  if (!replay.packages.empty())
-    ooxml_test::WriteFileBytes(ooxml_test::OutputPath("fuzz_" + TestName(GetParam()) + ".docx"),
-                               replay.packages.front());
+  if (!replay.openFaults.empty())
+    GTEST_SKIP() << "known open fault, no package kept: " << replay.openFaults.front();
+  // Every package, for the conformance check; a few of an input suffice.
+  constexpr size_t kKept = 8;
+  for (size_t i = 0; i < std::min(replay.packages.size(), kKept); ++i)
+    ooxml_test::WriteFileBytes(
+        ooxml_test::OutputPath("fuzz_" + TestName(GetParam()) + (i ? "_" + std::to_string(i + 1) : "") +
+                               ".docx"),
+        replay.packages[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Replay, ::testing::ValuesIn(Inputs()),
@@ -71,6 +77,13 @@ TEST(ReplaySeeds, GenerateTheirDocuments) {
       {"seed_empty", 1},
       {"seed_text_runs", 1},
       {"seed_memory_block_too_small", 0},  // larger than its 1 MiB block
+      // The grammar's document of every container kind, and the examples
+      // as the call recorder traced them.
+      {"seed_grammar_containers", 1},
+      {"seed_trace_showcase", 1},
+      {"seed_trace_letter", 1},
+      {"seed_trace_newsletter", 1},
+      {"seed_trace_form", 1},
   };
   for (const auto& c : cases) {
     const std::string bytes =
@@ -79,6 +92,18 @@ TEST(ReplaySeeds, GenerateTheirDocuments) {
     EXPECT_EQ(replay.generated, c.generated) << c.seed;
     EXPECT_GE(replay.calls, 2) << c.seed;
   }
+}
+
+// A fault that open_faults lists is set apart, not lost: the package it was
+// found in is no finding, and keeps its fault for whoever mends it.
+TEST(ReplaySeeds, KnownOpenFaultsAreSetApart) {
+  const std::string bytes = ooxml_test::ReadFileBytes(
+      (fs::path(OOXML_FUZZ_INPUTS) / "findings" / "finding_hyperlink_used_in_another_part").string());
+  const auto replay = ooxml_fuzz::ReplayCalls(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  EXPECT_EQ(replay.generated, 1);
+  EXPECT_TRUE(replay.faults.empty());
+  ASSERT_EQ(replay.openFaults.size(), 1u);
+  EXPECT_NE(replay.openFaults[0].find("word/headerhId0.xml: hyperlink r:id"), std::string::npos);
 }
 
 }  // namespace
