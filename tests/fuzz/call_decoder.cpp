@@ -99,12 +99,6 @@ const std::vector<std::regex>& OpenFaults() {
   return patterns;
 }
 
-bool IsOpen(const std::string& fault) {
-  const auto& open = OpenFaults();
-  return std::any_of(open.begin(), open.end(),
-                     [&](const std::regex& pattern) { return std::regex_search(fault, pattern); });
-}
-
 std::string Hex(uint32_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", value);
@@ -315,7 +309,7 @@ class Decoder {
       Fault("GenerateOOXMLDocument", "reported as written: " + fault);
     } else {
       for (const std::string& rule : ooxml_test::ConformanceFaults(ooxml_test::ReadZip(bytes))) {
-        if (IsOpen(rule))
+        if (IsOpenFault(rule))
           replay_.openFaults.push_back(rule);
         else
           Fault("GenerateOOXMLDocument", "reported as written: not conformant: " + rule);
@@ -486,6 +480,12 @@ class Decoder {
 };
 
 }  // namespace
+
+bool IsOpenFault(const std::string& fault) {
+  const auto& open = OpenFaults();
+  return std::any_of(open.begin(), open.end(),
+                     [&](const std::regex& pattern) { return std::regex_search(fault, pattern); });
+}
 
 Replay ReplayCalls(const uint8_t* data, size_t size, bool keepPackages) {
   return Decoder(data, size, keepPackages).Run();

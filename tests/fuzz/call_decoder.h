@@ -27,6 +27,10 @@ struct Replay {
   int generated = 0;                  // GenerateOOXMLDocument calls that returned true
 };
 
+// Whether open_faults lists the conformance fault: known, and mended on a
+// branch of its own.
+bool IsOpenFault(const std::string& fault);
+
 // Leaves no document open and the host services at their defaults.
 Replay ReplayCalls(const uint8_t* data, size_t size, bool keepPackages = false);
 

@@ -94,16 +94,19 @@ TEST(ReplaySeeds, GenerateTheirDocuments) {
   }
 }
 
-// A fault that open_faults lists is set apart, not lost: the package it was
-// found in is no finding, and keeps its fault for whoever mends it.
-TEST(ReplaySeeds, KnownOpenFaultsAreSetApart) {
-  const std::string bytes = ooxml_test::ReadFileBytes(
-      (fs::path(OOXML_FUZZ_INPUTS) / "findings" / "finding_hyperlink_used_in_another_part").string());
-  const auto replay = ooxml_fuzz::ReplayCalls(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  EXPECT_EQ(replay.generated, 1);
-  EXPECT_TRUE(replay.faults.empty());
-  ASSERT_EQ(replay.openFaults.size(), 1u);
-  EXPECT_NE(replay.openFaults[0].find("word/headerhId0.xml: hyperlink r:id"), std::string::npos);
+// open_faults sets apart only what it lists: every other fault the oracle
+// reports stays a finding. (While a line is there, the inputs that reach its
+// fault are skipped, as the finding of a hyperlink used in another part.)
+TEST(ReplaySeeds, OnlyListedFaultsAreOpen) {
+  for (const char* fault : {
+           "word/document.xml: level 2 of w:numId \"1\" is not defined by its list",
+           "word/document.xml: a w:txbxContent holds no paragraph",
+           "word/_rels/document.xml.rels: relationship \"dhId1\": external target \"a b\" is not a URI reference",
+           "word/document.xml: w:rStyle \"\" names no style",
+           "word/document.xml: blip r:embed \"prId1\" names no relationship of this part",
+           "word/headerhId0.xml: headerReference r:id \"dhId1\" names a relationship of type hyperlink, not header",
+       })
+    EXPECT_FALSE(ooxml_fuzz::IsOpenFault(fault)) << fault;
 }
 
 }  // namespace
