@@ -498,6 +498,15 @@ CallScript MemoryBlockTooSmall() {
   return s;
 }
 
+// A link registered while a header is open, with the body as its place,
+// used by a run in the header: the relationship is the main document's.
+CallScript HyperlinkUsedInAnotherPart() {
+  const uint8_t choices[] = {0, 0, 0, 6, 0, 0, 0, 3, 0x00, 0x00, 11, 7, 15};
+  CallScript s;
+  s.Grammar(std::string_view(reinterpret_cast<const char*>(choices), sizeof choices));
+  return s;
+}
+
 // Findings of the replay itself, before the fuzzer ran, kept as regression
 // inputs: the style calls let other exceptions than ZANERR through, and a
 // hyperlink target without a scheme but with a colon was no URI reference.
@@ -522,15 +531,6 @@ CallScript HyperlinkWithoutSchemeWithColon() {
   Section(Create(s)).Text(kUrlSlot, u"w:p a=1/x").Text(2, u"link");
   s.Set(Record::kHyperlinkFormat, Zeroed<_HYPERLINKFORMAT>()).Do(Op::kAddHyperLink).U8(0);
   Generate(ExitParagraph(Run(Paragraph(s), 2, Chars(), 4)));
-  return s;
-}
-
-// A link registered while a header is open, with the body as its place,
-// used by a run in the header: the relationship is the main document's.
-CallScript HyperlinkUsedInAnotherPart() {
-  const uint8_t choices[] = {0, 0, 0, 6, 0, 0, 0, 3, 0x00, 0x00, 11, 7, 15};
-  CallScript s;
-  s.Grammar(std::string_view(reinterpret_cast<const char*>(choices), sizeof choices));
   return s;
 }
 
@@ -573,10 +573,10 @@ int main(int argc, char** argv) {
   Write(argv[1], "seed_", seeds);
   if (argc == 3) {
     Write(argv[2], "finding_",
-          {{"style_call_without_document", StyleCallWithoutDocument},
+          {{"hyperlink_used_in_another_part", HyperlinkUsedInAnotherPart},
+           {"style_call_without_document", StyleCallWithoutDocument},
            {"style_record_without_its_tab_stops", StyleRecordWithoutItsTabStops},
-           {"hyperlink_without_scheme_with_colon", HyperlinkWithoutSchemeWithColon},
-           {"hyperlink_used_in_another_part", HyperlinkUsedInAnotherPart}});
+           {"hyperlink_without_scheme_with_colon", HyperlinkWithoutSchemeWithColon}});
   }
   return 0;
 }
