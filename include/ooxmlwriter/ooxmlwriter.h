@@ -32,12 +32,15 @@
  * AddParaStyle, AddCharStyle and SetHeaderEvenOdd may come at any point
  * while the document is open; AddDocInfo before the content.
  *
- * Out of order, content is dropped rather than failed: a paragraph, table or
- * picture with no container on top, a run or field with no open paragraph,
- * picture bytes with no picture placed. The calls still return and the
- * document still generates. To learn what was dropped, set
- * OOXMLWRITER_DIAGNOSTICS=stderr|PATH or ask OOXMLLastError() (see the
- * documentation).
+ * Out of order, content is dropped or moved rather than failed: a run or
+ * field with no open paragraph and a table under a paragraph are dropped,
+ * picture bytes with no picture waiting are ignored, a picture that never
+ * gets its bytes is abandoned by the next content call, a close with nothing
+ * of its kind on top does nothing, and content before the first AddSection
+ * goes into a default section. The calls still return and the document
+ * still generates. To learn what was dropped or moved, set
+ * OOXMLWRITER_DIAGNOSTICS=stderr|PATH (docs/script-format.md); after a
+ * ZANERR, OOXMLLastError() gives its reason.
  *
  * Host text is NUL-terminated UTF-16 in 16-bit units (char16_t). Lengths are
  * in twips (twentieths of a point) unless a field says otherwise; font sizes

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
 #include "elements/block_container.h"
@@ -77,6 +78,16 @@ TextPart Session::PartOfTop() const {
     if (auto* header = entry->As<WordProcessingMLHeader>()) return {header, false};
     if (auto* footer = entry->As<WordProcessingMLFooter>()) return {footer, false};
     if (entry->kind() == EntryKind::kFootnote) return {nullptr, true};
+    // A text box lives in the header or footer that was on top when it was
+    // opened, and in the body otherwise (opened in a header's cell or in a
+    // footnote, it is anchored in the last section).
+    if (entry->kind() == EntryKind::kTextBox) {
+      const auto below = std::next(entry);
+      if (below != entries.rend() && (below->kind() == EntryKind::kHeader ||
+                                      below->kind() == EntryKind::kFooter))
+        continue;
+      return {};
+    }
   }
   return {};
 }

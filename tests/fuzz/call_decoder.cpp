@@ -6,14 +6,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <new>
+#include <regex>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
 
 #include "call_format.h"
+#include "call_grammar.h"
+#include "docx_conformance.h"
 #include "memory_host.h"
 #include "package_check.h"
+#include "zip_reader.h"
 #include "ooxmlwriter/ooxmlwriter.h"
 
 namespace ooxml_fuzz {
@@ -80,6 +85,18 @@ std::array<uint8_t, kPointerCount> DefaultTargets() {
   set(Pointer::kIrregularBands, 1);
   set(Pointer::kRangeName, 1);
   return targets;
+}
+
+// The lines of open_faults: the conformance faults that are known.
+const std::vector<std::regex>& OpenFaults() {
+  static const std::vector<std::regex> patterns = [] {
+    std::vector<std::regex> read;
+    std::ifstream file(OOXML_FUZZ_OPEN_FAULTS);
+    for (std::string line; std::getline(file, line);)
+      if (!line.empty() && line[0] != '#') read.emplace_back(line);
+    return read;
+  }();
+  return patterns;
 }
 
 std::string Hex(uint32_t value) {
@@ -288,7 +305,16 @@ class Decoder {
     }
     std::string& bytes = host_.streams.begin()->second;
     const std::string fault = ooxml_test::PackageFault(bytes);
-    if (!fault.empty()) Fault("GenerateOOXMLDocument", "reported as written: " + fault);
+    if (!fault.empty()) {
+      Fault("GenerateOOXMLDocument", "reported as written: " + fault);
+    } else {
+      for (const std::string& rule : ooxml_test::ConformanceFaults(ooxml_test::ReadZip(bytes))) {
+        if (IsOpenFault(rule))
+          replay_.openFaults.push_back(rule);
+        else
+          Fault("GenerateOOXMLDocument", "reported as written: not conformant: " + rule);
+      }
+    }
     ++replay_.generated;
     if (keepPackages_) replay_.packages.push_back(std::move(bytes));
     host_.streams.clear();
@@ -425,6 +451,17 @@ class Decoder {
         Call("AddFormObjectBegin", AddFormObjectBegin, Unless(in_.U8(), 0, &r.range));
         break;
       case Op::kAddFormObjectEnd: Call("AddFormObjectEnd", AddFormObjectEnd); break;
+      case Op::kGrammar: {
+        std::vector<uint8_t> choices(in_.U16());
+        in_.Bytes(choices.data(), choices.size());
+        // The expansion never holds a kGrammar of its own.
+        const std::string calls = ExpandGrammar(choices.data(), choices.size());
+        Input outer = in_;
+        in_ = Input(reinterpret_cast<const uint8_t*>(calls.data()), calls.size());
+        while (!in_.AtEnd() && work_ < kWorkBudget) Step(static_cast<Op>(in_.U8() % kOpCount));
+        in_ = outer;
+        break;
+      }
       case Op::kCount: break;
     }
   }
@@ -444,6 +481,12 @@ class Decoder {
 };
 
 }  // namespace
+
+bool IsOpenFault(const std::string& fault) {
+  const auto& open = OpenFaults();
+  return std::any_of(open.begin(), open.end(),
+                     [&](const std::regex& pattern) { return std::regex_search(fault, pattern); });
+}
 
 Replay ReplayCalls(const uint8_t* data, size_t size, bool keepPackages) {
   return Decoder(data, size, keepPackages).Run();

@@ -4,7 +4,8 @@
 // - every call returns or throws ZANERR_FAILED; the style calls may also
 //   let std::bad_alloc through;
 // - after a GenerateOOXMLDocument that returned true exactly one package
-//   was delivered, and it is sound (PackageFault); after one that returned
+//   was delivered, it is sound (PackageFault) and it keeps the cross
+//   references readers need (ConformanceFaults); after one that returned
 //   false or threw, nothing was delivered.
 // Sanitizer reports are the sanitizers' business.
 #pragma once
@@ -18,10 +19,17 @@ namespace ooxml_fuzz {
 
 struct Replay {
   std::vector<std::string> faults;    // one line per broken property
+  // Conformance faults that open_faults lists as known: not findings, but
+  // their packages are kept by nobody.
+  std::vector<std::string> openFaults;
   std::vector<std::string> packages;  // what was delivered, when asked to keep it
   int calls = 0;                      // exported calls made
   int generated = 0;                  // GenerateOOXMLDocument calls that returned true
 };
+
+// Whether open_faults lists the conformance fault: known, and mended on a
+// branch of its own.
+bool IsOpenFault(const std::string& fault);
 
 // Leaves no document open and the host services at their defaults.
 Replay ReplayCalls(const uint8_t* data, size_t size, bool keepPackages = false);

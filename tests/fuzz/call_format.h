@@ -77,6 +77,8 @@ enum class Op : uint8_t {
   kAddRuleLine,            // flags:u8
   kAddFormObjectBegin,     // flags:u8
   kAddFormObjectEnd,       //
+  kGrammar,                // length:u16 choices[length]: the calls ExpandGrammar
+                           // makes of the choices (call_grammar.h)
   kAddBookmark,            // name:u8
   kCount
 };

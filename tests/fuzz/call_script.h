@@ -54,6 +54,12 @@ class CallScript {
   CallScript& Point(Pointer field, uint8_t target) {
     return Do(Op::kPoint).U8(static_cast<uint8_t>(field)).U8(target);
   }
+  // The calls of the grammar's choices (call_grammar.h).
+  CallScript& Grammar(std::string_view choices) {
+    Do(Op::kGrammar).U16(static_cast<uint16_t>(choices.size()));
+    bytes_.append(choices);
+    return *this;
+  }
 
   const std::string& Bytes() const { return bytes_; }
 

@@ -52,9 +52,15 @@ TEST_P(Replay, KeepsEveryProperty) {
   const auto replay = ooxml_fuzz::ReplayCalls(reinterpret_cast<const uint8_t*>(bytes.data()),
                                               bytes.size(), /*keepPackages=*/true);
   for (const std::string& fault : replay.faults) ADD_FAILURE() << fault;
-  if (!replay.packages.empty())
-    ooxml_test::WriteFileBytes(ooxml_test::OutputPath("fuzz_" + TestName(GetParam()) + ".docx"),
-                               replay.packages.front());
+  if (!replay.openFaults.empty())
+    GTEST_SKIP() << "known open fault, no package kept: " << replay.openFaults.front();
+  // Every package, for the conformance check; a few of an input suffice.
+  constexpr size_t kKept = 8;
+  for (size_t i = 0; i < std::min(replay.packages.size(), kKept); ++i)
+    ooxml_test::WriteFileBytes(
+        ooxml_test::OutputPath("fuzz_" + TestName(GetParam()) + (i ? "_" + std::to_string(i + 1) : "") +
+                               ".docx"),
+        replay.packages[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Replay, ::testing::ValuesIn(Inputs()),
@@ -71,6 +77,13 @@ TEST(ReplaySeeds, GenerateTheirDocuments) {
       {"seed_empty", 1},
       {"seed_text_runs", 1},
       {"seed_memory_block_too_small", 0},  // larger than its 1 MiB block
+      // The grammar's document of every container kind, and the examples
+      // as the call recorder traced them.
+      {"seed_grammar_containers", 1},
+      {"seed_trace_showcase", 1},
+      {"seed_trace_letter", 1},
+      {"seed_trace_newsletter", 1},
+      {"seed_trace_form", 1},
   };
   for (const auto& c : cases) {
     const std::string bytes =
@@ -79,6 +92,21 @@ TEST(ReplaySeeds, GenerateTheirDocuments) {
     EXPECT_EQ(replay.generated, c.generated) << c.seed;
     EXPECT_GE(replay.calls, 2) << c.seed;
   }
+}
+
+// open_faults sets apart only what it lists: every other fault the oracle
+// reports stays a finding. (While a line is there, the inputs that reach its
+// fault are skipped, as the finding of a hyperlink used in another part.)
+TEST(ReplaySeeds, OnlyListedFaultsAreOpen) {
+  for (const char* fault : {
+           "word/document.xml: level 2 of w:numId \"1\" is not defined by its list",
+           "word/document.xml: a w:txbxContent holds no paragraph",
+           "word/_rels/document.xml.rels: relationship \"dhId1\": external target \"a b\" is not a URI reference",
+           "word/document.xml: w:rStyle \"\" names no style",
+           "word/document.xml: blip r:embed \"prId1\" names no relationship of this part",
+           "word/headerhId0.xml: headerReference r:id \"dhId1\" names a relationship of type hyperlink, not header",
+       })
+    EXPECT_FALSE(ooxml_fuzz::IsOpenFault(fault)) << fault;
 }
 
 }  // namespace

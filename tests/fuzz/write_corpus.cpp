@@ -327,14 +327,8 @@ CallScript Pictures() {
   s.Set(Record::kPictureFormat, picture).Do(Op::kAddPicture).U8(0);
   s.Do(Op::kAddPictureStream).U8(0).U32(UINT32_MAX).U32(18);
   Paragraph(s);
-  auto floating = Zeroed<_IRREGULARPICTUREFORMAT>();
-  floating.horizontalFrom = 2;
-  floating.verticalFrom = 2;
+  auto floating = ooxml_test::FloatingPicture(2);
   floating.distanceTop = floating.distanceBottom = 100;
-  floating.bounds = {0, 0, 1440, 1440};
-  floating.bandCount = 2;
-  floating.polygonDivisorX = floating.polygonDivisorY = 15;
-  floating.polygonFactorX = floating.polygonFactorY = 1;
   s.SetEntry(Record::kBand, 0, _RECT{0, 0, 1440, 720});
   s.SetEntry(Record::kBand, 1, _RECT{200, 720, 1240, 1440});
   s.Set(Record::kIrregularPictureFormat, floating).Do(Op::kAddIrregularPicture).U8(0);
@@ -401,6 +395,49 @@ CallScript HostileText() {
   s.Set(Record::kRange, Range(59, -1, 5)).Do(Op::kAddFormObjectBegin).U8(0);
   Run(s, 2).Do(Op::kAddFormObjectEnd);
   Generate(ExitParagraph(s));
+  return s;
+}
+
+// The grammar's choices (call_grammar.h) for a document that opens every
+// container kind: styles; a list paragraph with a run, a link and a
+// footnote mark, and the footnote's text; a table with a nested table, an
+// empty cell and a merge; text boxes with and without content; a header
+// with a link and a footer with a rule line; the page colour; a paragraph
+// with a JPEG, an irregular picture, a form field, a field, a line break
+// and a text box.
+CallScript GrammarContainers() {
+  const uint8_t choices[] = {
+      0,  0,    0x41,                                       // document, section
+      13, 0x05, 13, 0x46,                                   // a paragraph and a character style
+      0,  0x40, 0, 0x83, 3, 0x00, 0x10, 4, 0x01, 11,        // list paragraph
+      10, 0x00, 0x02, 11,                                   // the footnote's text
+      4,  0x02, 0, 0x04,                                    // table of 3 columns, a row
+      0,  0x10, 0, 0x01, 11, 7,                             // cell 1
+      3,  0x00, 0, 0x00, 0, 0x00, 11, 7, 3, 7,              // cell 2: a nested table
+      7,                                                    // cell 3, empty
+      0,  0x44, 7, 7, 3,                                    // a row with a merge, the table's end
+      5,  0x30, 0, 0x00, 11, 4, 0x00, 11, 6,                // a text box with two paragraphs
+      5,  0x00, 7,                                          // an empty text box
+      6,  0x00, 0, 0x08, 3, 0x01, 0x00, 11, 7,              // header
+      7,  0x01, 5, 0x03, 6,                                 // footer
+      8,  0x80, 9, 0x07,                                    // page colour, rule line
+      0,  0x44, 8, 0x01, 8, 0x04, 7, 0x0A, 0x00, 5, 0x00, 6, 9, 0x20, 6, 11,
+      15};                                                  // generate
+  CallScript s;
+  s.Grammar(std::string_view(reinterpret_cast<const char*>(choices), sizeof choices));
+  return s;
+}
+
+// 2048 choices of a fixed pseudo-random sequence: deep nesting, misuse.
+CallScript GrammarRandom() {
+  std::string choices;
+  uint32_t state = 12345;
+  for (int i = 0; i < 2048; ++i) {
+    state = state * 1103515245u + 12345u;
+    choices += static_cast<char>(state >> 24);
+  }
+  CallScript s;
+  s.Grammar(choices);
   return s;
 }
 
@@ -479,6 +516,15 @@ CallScript Bookmarks() {
   Paragraph(s).Do(Op::kAddBookmark).U8(Slot(5));
   ExitParagraph(Run(s, 5)).Do(Op::kExitHeader);
   Generate(s);
+  return s;
+}
+
+// A link registered while a header is open, with the body as its place,
+// used by a run in the header: the relationship is the main document's.
+CallScript HyperlinkUsedInAnotherPart() {
+  const uint8_t choices[] = {0, 0, 0, 6, 0, 0, 0, 3, 0x00, 0x00, 11, 7, 15};
+  CallScript s;
+  s.Grammar(std::string_view(reinterpret_cast<const char*>(choices), sizeof choices));
   return s;
 }
 
@@ -569,12 +615,15 @@ int main(int argc, char** argv) {
       {"hostile_text", HostileText},
       {"misuse", Misuse},
       {"memory_block_too_small", MemoryBlockTooSmall},
+      {"grammar_containers", GrammarContainers},
+      {"grammar_random", GrammarRandom},
       {"bookmarks", Bookmarks},
   };
   Write(argv[1], "seed_", seeds);
   if (argc == 3) {
     Write(argv[2], "finding_",
-          {{"style_call_without_document", StyleCallWithoutDocument},
+          {{"hyperlink_used_in_another_part", HyperlinkUsedInAnotherPart},
+           {"style_call_without_document", StyleCallWithoutDocument},
            {"style_record_without_its_tab_stops", StyleRecordWithoutItsTabStops},
            {"hyperlink_without_scheme_with_colon", HyperlinkWithoutSchemeWithColon},
            {"footnote_paragraphs_with_drop_caps", FootnoteParagraphsWithDropCaps}});

@@ -314,6 +314,12 @@ TEST(InsertionStack, HyperlinksResolveInThePartTheirRunLandsIn) {
     link(0);  // the body's
     AddHeader(LE_WHEREVISIBLE_DEFAULT);
     text_test::Paragraph([&] { linked(u"body link in a header"); });
+    // A text box opened in a header's cell is anchored in the body.
+    ooxml_test::OneCellTable(2000, 0, 0, [&] {
+      frame_test::TextBox(frame_test::PlainBox(), [&] {
+        text_test::Paragraph([&] { linked(u"body link in a text box from a header cell"); });
+      });
+    });
     ExitHeader();
     AddFooter(LE_WHEREVISIBLE_DEFAULT);
     text_test::Paragraph([&] { linked(u"body link in a footer"); });
@@ -321,6 +327,10 @@ TEST(InsertionStack, HyperlinksResolveInThePartTheirRunLandsIn) {
     footnoteParagraph([&] {
       linked(u"body link in a footnote");
       linked(u"and again");
+      // So is one opened in a footnote.
+      frame_test::TextBox(frame_test::PlainBox(), [&] {
+        text_test::Paragraph([&] { linked(u"body link in a text box from a footnote"); });
+      });
     });
     link(1);  // the header's
     text_test::Paragraph([&] { linked(u"header link in the body"); });
@@ -331,7 +341,7 @@ TEST(InsertionStack, HyperlinksResolveInThePartTheirRunLandsIn) {
     footnoteParagraph([&] { link(0); });  // registered with the footnotes
     text_test::Paragraph([&] { linked(u"footnote link in the body"); });
   });
-  ExpectLinksResolve(docx, "word/document.xml", 2);
+  ExpectLinksResolve(docx, "word/document.xml", 4);
   ExpectLinksResolve(docx, "word/headerhId0.xml", 1);
   ExpectLinksResolve(docx, "word/headerhId1.xml", 1);
   ExpectLinksResolve(docx, "word/footerfId0.xml", 1);

@@ -110,6 +110,7 @@ const std::vector<Example> kExamples = {
     {"newsletter", {"The Riverside Courier", "Mill Lane bridge reopens", "Autumn clean-up"}},
     {"letter", {"Dear Ms Whitfield,", "Balustrade with square spindles", "Yours sincerely,"}},
     {"form", {"Membership application", "Full name", "Send me the newsletter by email"}},
+    {"minutes", {"Appendix: attendance"}},
     {"contents", {"Contents", "2.2 Costs &amp; benefits", "Back to the contents"}},
 };
 
@@ -132,11 +133,9 @@ TEST_P(ReplayExample, WritesThePackageAndSaysWhere) {
 INSTANTIATE_TEST_SUITE_P(Examples, ReplayExample, testing::ValuesIn(kExamples),
                          [](const auto& info) { return info.param.name; });
 
-// The minutes show a page break and a two-level list. (Their package is kept
-// out of the validated output folder while nested list levels are not yet
-// defined in their lists.)
+// The minutes show a page break and a two-level list.
 TEST(Replay, MinutesHaveAPageBreakAndATwoLevelList) {
-  const std::string out = ScratchPath("replay-minutes.docx");
+  const std::string out = OutputPath("replay-minutes.docx");
   const ProgramRun run = Replay({"minutes.jsonl", "-o", out});
   ASSERT_EQ(run.status, 0) << run.err;
   const XmlPart document = Docx::Read(out).Xml("word/document.xml");

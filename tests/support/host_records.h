@@ -41,4 +41,16 @@ inline _CHARFORMAT TextFormat(uint32_t mask = 0x1, const char16_t* fontName = nu
   return f;
 }
 
+// A picture 1440 twips square placed from the paragraph, whose outline is
+// `bandCount` bands (the caller gives them) in twips.
+inline _IRREGULARPICTUREFORMAT FloatingPicture(int32_t bandCount) {
+  auto f = Zeroed<_IRREGULARPICTUREFORMAT>();
+  f.horizontalFrom = f.verticalFrom = 2;
+  f.bounds = {0, 0, 1440, 1440};
+  f.bandCount = bandCount;
+  f.polygonDivisorX = f.polygonDivisorY = 15;
+  f.polygonFactorX = f.polygonFactorY = 1;
+  return f;
+}
+
 }  // namespace ooxml_test
