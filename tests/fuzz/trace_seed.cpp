@@ -66,6 +66,11 @@ class Seed {
       return;
     }
     if (call == "AddHyperLink") return Hyperlink(arg("format"));
+    if (call == "AddBookmark") {
+      const uint8_t name = Name(arg("name"));
+      s_.Do(Op::kAddBookmark).U8(name);
+      return;
+    }
     if (call == "AddParaStyle") {
       const uint8_t flags = Paragraph(arg("format")) | (arg("keepsRunFonts") == true ? 2 : 0) |
                             (arg("alwaysLinked") == true ? 4 : 0);
