@@ -20,6 +20,12 @@ std::string CleanHostText(const char16_t* text, size_t capacity) {
   return out;
 }
 
+std::string CleanHostText(std::u16string_view text) {
+  std::string out;
+  AppendCleanHostText(out, text.data(), text.size());
+  return out;
+}
+
 namespace {
 
 // The length of the well-formed UTF-8 sequence at `s` (1 to 4), or, as a

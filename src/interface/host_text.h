@@ -18,6 +18,9 @@ std::string CleanHostText(const char16_t* text);
 // end, whichever comes first.
 std::string CleanHostText(const char16_t* text, size_t capacity);
 
+// Units read in place, NULs included (and dropped).
+std::string CleanHostText(std::u16string_view text);
+
 // Appends the cleaned form of `length` units (NULs included, and dropped)
 // to `out`, for callers that reuse one buffer.
 void AppendCleanHostText(std::string& out, const char16_t* text, size_t length);
