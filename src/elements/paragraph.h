@@ -30,7 +30,7 @@ class Paragraph : public Element {
   void TakeRunsToFront(Paragraph& other);
 
   ParagraphProperties paragraphProperties;
-  std::vector<std::unique_ptr<TextRun>> children;
+  ArenaVector<std::unique_ptr<TextRun>> children;
   // The footnote whose text this paragraph holds (not owned): its first run
   // carries the footnote's own mark.
   const Footnote* footnote = nullptr;

@@ -70,8 +70,8 @@ constexpr size_t Utf8Size(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c 
 // Appends `length` UTF-16 units of `text` to `out` as UTF-8. The size is
 // counted first, so that the string grows once, to exactly what it holds:
 // a run's text keeps no slack for the rest of the document's life.
-template <Utf16Mode kMode>
-void AppendUtf16AsUtf8(std::string& out, const char16_t* text, size_t length) {
+template <Utf16Mode kMode, class String>
+void AppendUtf16AsUtf8(String& out, const char16_t* text, size_t length) {
   // Most text is printable ASCII, one byte per unit: it is counted and
   // copied without the decoder.
   size_t ascii = 0;

@@ -170,7 +170,9 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
       run->empty = false;
     } else if (!working.empty()) {
       // Tabs, line feeds and carriage returns stay in the text.
-      run->Append(std::make_unique<RunText>(CleanHostText(working)));
+      // Converted straight into the element's string.
+      RunText* runText = run->Append(std::make_unique<RunText>());
+      AppendCleanHostText(runText->text, working.data(), working.size());
     }
     if (softHyphen) run->Append(std::make_unique<SoftHyphen>());
     if ((charFormat->lineFlags & kLineEndsHere) && (charFormat->wordFlags & kWordLineBreakFollows))

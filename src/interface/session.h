@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "elements/element_arena.h"
 #include "elements/shape.h"
 #include "interface/call_schema.h"
 #include "interface/diagnostics.h"
@@ -53,6 +54,10 @@ class CurrentHyperlink {
 };
 
 struct Session {
+  // The document's elements live in the arena (declared first: freed last),
+  // which is current while the session lives.
+  ElementArena arena;
+  ElementArenaScope arenaScope{arena};
   std::unique_ptr<WordProcessingMLDocument> document = std::make_unique<WordProcessingMLDocument>();
   InsertionStack stack;
   CurrentHyperlink hyperlink;
