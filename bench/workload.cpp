@@ -193,7 +193,10 @@ struct Host {
   // The whole document. `treeBytes` receives the heap that the document
   // holds just before it is generated (the element tree and its
   // registries), `generateSeconds` the time GenerateOOXMLDocument takes.
-  bool Write(const std::u16string& destination, uint64_t n, size_t& treeBytes, double& generateSeconds) {
+  // `returnedAt` the moment it returned (CLOCK_MONOTONIC, seconds), for a
+  // harness that times the rest of the process.
+  bool Write(const std::u16string& destination, uint64_t n, size_t& treeBytes, double& generateSeconds,
+             double& returnedAt) {
     if (!CreateOOXMLDocument(destination.c_str())) throw std::runtime_error("cannot open the destination");
     const size_t heapOpen = HeapInUse();
     Styles();
@@ -204,7 +207,9 @@ struct Host {
     treeBytes = HeapInUse() - heapOpen;
     const Clock::time_point start = Clock::now();
     const bool written = GenerateOOXMLDocument();
-    generateSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const Clock::time_point returned = Clock::now();
+    generateSeconds = std::chrono::duration<double>(returned - start).count();
+    returnedAt = std::chrono::duration<double>(returned.time_since_epoch()).count();
     return written;
   }
 };
@@ -320,8 +325,8 @@ int Main(int argc, char** argv) {
 
   std::u16string destination = (memory ? u"*" : u"") + Utf16(out);
   size_t treeBytes = 0;
-  double generateSeconds = 0;
-  const bool written = host.Write(destination, n, treeBytes, generateSeconds);
+  double generateSeconds = 0, returnedAt = 0;
+  const bool written = host.Write(destination, n, treeBytes, generateSeconds, returnedAt);
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -329,10 +334,10 @@ int Main(int argc, char** argv) {
 
   const double peakRss = static_cast<double>(usage.ru_maxrss) * 1024.0;
   std::printf("n=%llu mode=%s wall_s=%.4f generate_s=%.4f cpu_s=%.4f peak_rss_mib=%.1f "
-              "rss_bytes_per_paragraph=%.0f tree_bytes_per_paragraph=%.0f",
+              "rss_bytes_per_paragraph=%.0f tree_bytes_per_paragraph=%.0f returned_at_s=%.6f",
               static_cast<unsigned long long>(n), memory ? "memory" : "file", wall, generateSeconds,
               CpuSeconds(usage), peakRss / 1048576.0, peakRss / static_cast<double>(n),
-              static_cast<double>(treeBytes) / static_cast<double>(n));
+              static_cast<double>(treeBytes) / static_cast<double>(n), returnedAt);
   if (floor) {
     // The package read back: its entries' sizes, and bare deflate on them.
     const std::string package = ReadFile(out);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "elements/element_arena.h"
+
 namespace ooxml {
 
 class WordProcessingMLDocument;
@@ -29,6 +31,10 @@ class Element {
   Element(const Element&) = default;
   Element& operator=(const Element&) = default;
 
+  // Elements on the heap live in the open document's arena.
+  static void* operator new(size_t size) { return AllocateElementMemory(size, alignof(std::max_align_t)); }
+  static void operator delete(void* memory, size_t size) noexcept { ReleaseElementMemory(memory, size); }
+
   // Creates this element's node as the last child of `parent` and returns it;
   // returns null and writes nothing when the element is not set.
   virtual xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const;
@@ -42,7 +48,7 @@ class Element {
   virtual void WriteContent(WordProcessingMLDocument& /*document*/, xmlNodePtr /*node*/) const {}
 };
 
-using ElementList = std::vector<std::unique_ptr<Element>>;
+using ElementList = ArenaVector<std::unique_ptr<Element>>;
 
 // Appends a child element node with no namespace object (every part's root
 // declares the prefixes); null only when `parent` is null. Throws

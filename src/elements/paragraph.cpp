@@ -15,7 +15,7 @@ bool Paragraph::HoldsOnlyEmptyRuns() const {
          std::all_of(children.begin(), children.end(), [](const auto& run) { return run->empty; });
 }
 
-void Paragraph::InsertRunsAtFront(std::vector<std::unique_ptr<TextRun>> runs) {
+void Paragraph::InsertRunsAtFront(ArenaVector<std::unique_ptr<TextRun>> runs) {
   if (!bookmarks->empty())
     for (PlacedBookmark& bookmark : bookmarks.Edit()) bookmark.position += runs.size();
   children.insert(children.begin(), std::make_move_iterator(runs.begin()),

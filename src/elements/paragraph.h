@@ -34,7 +34,7 @@ class Paragraph : public Element {
   void TakeRunsToFront(Paragraph& other);
   // Puts `runs`, in order, in front of the runs this paragraph has; its
   // bookmarks keep their places between its own runs.
-  void InsertRunsAtFront(std::vector<std::unique_ptr<TextRun>> runs);
+  void InsertRunsAtFront(ArenaVector<std::unique_ptr<TextRun>> runs);
   // A zero-length bookmark after the runs the paragraph has so far.
   void AddBookmark(BookmarkStart bookmark);
 
@@ -46,7 +46,7 @@ class Paragraph : public Element {
   };
 
   ParagraphProperties paragraphProperties;
-  std::vector<std::unique_ptr<TextRun>> children;
+  ArenaVector<std::unique_ptr<TextRun>> children;
   // In order of position; few paragraphs have any.
   Lazy<std::vector<PlacedBookmark>> bookmarks;
   // The footnote whose text this paragraph holds (not owned): its first run

@@ -1,8 +1,7 @@
 // "w:t": the text of a run, UTF-8, with its spaces, tabs and line ends kept.
 #pragma once
 
-#include <string>
-#include <utility>
+#include <string_view>
 
 #include "elements/element.h"
 
@@ -10,9 +9,10 @@ namespace ooxml {
 
 struct RunText final : Element {
   RunText() : Element("w:t") {}
-  explicit RunText(std::string text) : Element("w:t"), text(std::move(text)) {}
+  explicit RunText(std::string_view text) : Element("w:t"), text(text.data(), text.size()) {}
 
-  std::string text;
+  // The document's largest strings: they live in its arena.
+  ArenaString text;
 
   bool IsSet() const override { return !text.empty(); }
 

@@ -66,7 +66,7 @@ void Section::AdjustForLayout(int32_t compatibilityMode) {
 }
 
 void Section::MoveRuleLinesOutOfFrames() {
-  std::vector<std::unique_ptr<TextRun>> lines;
+  ArenaVector<std::unique_ptr<TextRun>> lines;
   Paragraph* target = nullptr;
   for (const auto& element : children) {
     auto* paragraph = dynamic_cast<Paragraph*>(element.get());

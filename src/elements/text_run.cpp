@@ -30,9 +30,9 @@ xmlNodePtr TextRun::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
       element->Write(document, node);
       continue;
     }
-    std::string rest = text->text;
+    std::string rest(text->text);
     footnote->WriteOwnMark(document, node, rest);
-    RunText(std::move(rest)).Write(document, node);
+    RunText(rest).Write(document, node);
     footnote = nullptr;
   }
   return node;

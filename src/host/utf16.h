@@ -1,5 +1,5 @@
 // UTF-16 to UTF-8 conversion shared by the host's Utf8Str and the cleaning
-// of host text. The output grows once per call, never per character.
+// of host text. The output grows once per call, to its exact size.
 #pragma once
 
 #include <cstddef>
@@ -37,22 +37,16 @@ enum class Utf16Mode {
   kXmlText,   // lone surrogates, controls XML forbids and U+FFFE/U+FFFF are dropped
 };
 
-// Appends `length` UTF-16 units of `text` to `out` as UTF-8. A high
-// surrogate followed by a low one is one supplementary character.
-template <Utf16Mode kMode>
-void AppendUtf16AsUtf8(std::string& out, const char16_t* text, size_t length) {
-  const size_t start = out.size();
-  // Three bytes per unit bound every case: a pair of units takes four.
-  out.resize(start + 3 * length);
-  char* p = out.data() + start;
+// Calls `emit` with each code point that `length` UTF-16 units of `text`
+// stand for in `kMode`. A high surrogate followed by a low one is one
+// supplementary character.
+template <Utf16Mode kMode, class Emit>
+inline void ForEachCodePoint(const char16_t* text, size_t length, Emit&& emit) {
   const char16_t* const end = text + length;
   while (text < end) {
-    // Most text is printable ASCII: copy such runs without further tests.
-    while (text < end && *text >= 0x20 && *text < 0x80) *p++ = static_cast<char>(*text++);
-    if (text == end) break;
     char32_t c = *text++;
     if (c < 0x80) {
-      if (kMode == Utf16Mode::kConvert || IsXmlAsciiChar(c)) *p++ = static_cast<char>(c);
+      if (kMode == Utf16Mode::kConvert || IsXmlAsciiChar(c)) emit(c);
       continue;
     }
     if (c >= 0xD800 && c <= 0xDFFF) {
@@ -66,9 +60,29 @@ void AppendUtf16AsUtf8(std::string& out, const char16_t* text, size_t length) {
     } else if (kMode == Utf16Mode::kXmlText && c >= 0xFFFE) {
       continue;
     }
-    p = EncodeUtf8(c, p);
+    emit(c);
   }
-  out.resize(static_cast<size_t>(p - out.data()));
+}
+
+// The number of bytes of the UTF-8 form of code point `c`.
+constexpr size_t Utf8Size(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
+// Appends `length` UTF-16 units of `text` to `out` as UTF-8. The size is
+// counted first, so that the string grows once, to exactly what it holds:
+// a run's text keeps no slack for the rest of the document's life.
+template <Utf16Mode kMode, class String>
+void AppendUtf16AsUtf8(String& out, const char16_t* text, size_t length) {
+  // Most text is printable ASCII, one byte per unit: it is counted and
+  // copied without the decoder.
+  size_t ascii = 0;
+  while (ascii < length && text[ascii] >= 0x20 && text[ascii] < 0x80) ++ascii;
+  size_t size = ascii;
+  ForEachCodePoint<kMode>(text + ascii, length - ascii, [&](char32_t c) { size += Utf8Size(c); });
+  const size_t start = out.size();
+  out.resize(start + size);
+  char* p = out.data() + start;
+  for (size_t i = 0; i < ascii; ++i) *p++ = static_cast<char>(text[i]);
+  ForEachCodePoint<kMode>(text + ascii, length - ascii, [&](char32_t c) { p = EncodeUtf8(c, p); });
 }
 
 // The number of units before the first NUL, at most `limit`.

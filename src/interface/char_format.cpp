@@ -10,6 +10,7 @@
 #include "interface/host_text.h"
 #include "ooxmlwriter/ooxmlwriter.h"
 #include "parts/wordprocessingml_document.h"
+#include "parts/wordprocessingml_fonts.h"
 
 namespace ooxml {
 namespace {
@@ -68,6 +69,20 @@ std::string PanoseDigits(const uint8_t (&panose)[10]) {
   return digits;
 }
 
+// Adds the run's font to the font table (unless its name is there) and
+// remembers its host name.
+void RegisterHostFont(WordProcessingMLFonts& table, const _CHARFORMAT& format,
+                      std::u16string_view hostName, const std::string& name) {
+  Font font;
+  font.name = name;
+  if (format.fontFamily <= kLargestFamily) font.family.value = static_cast<int32_t>(format.fontFamily);
+  font.charSet.value = static_cast<int32_t>(format.charSet);
+  font.pitch.value = static_cast<int32_t>(format.pitch);
+  if (format.panoseValid) font.panose.value = PanoseDigits(format.panose);
+  table.RegisterFont(font);
+  table.RememberHostName(hostName, font.name);
+}
+
 }  // namespace
 
 void TranslateCharFormat(WordProcessingMLDocument& document, const _CHARFORMAT& format,
@@ -83,12 +98,11 @@ void TranslateCharFormat(WordProcessingMLDocument& document, const _CHARFORMAT& 
   }
   if (mask & kMaskLanguage) properties.language.Edit().value = LanguageTag(format.language);
 
-  Font font;
-  font.name = CleanHostText(format.fontName);
-  if (format.fontFamily <= kLargestFamily) font.family.value = static_cast<int32_t>(format.fontFamily);
-  font.charSet.value = static_cast<int32_t>(format.charSet);
-  font.pitch.value = static_cast<int32_t>(format.pitch);
-  properties.fonts.ascii = font.name;
+  // A font name registered by one of the last few runs only needs its
+  // table name: the first registration of a name wins.
+  const std::u16string_view hostFontName(format.fontName);
+  const std::string* recentName = document.fontTable.RecentHostName(hostFontName);
+  properties.fonts.ascii = recentName ? *recentName : CleanHostText(hostFontName);
 
   if (mask & kMaskFontStyle) {
     switch (format.fontStyle) {
@@ -107,7 +121,6 @@ void TranslateCharFormat(WordProcessingMLDocument& document, const _CHARFORMAT& 
     // Hundredths of a point to half-points.
     properties.size.value = properties.sizeCs.value = format.fontSize / 50;
   }
-  if (format.panoseValid) font.panose.value = PanoseDigits(format.panose);
   if (mask & kMaskStrikeout) properties.strike.Edit().value = format.strikeout != 0 ? 1 : 0;
   if (mask & kMaskSpacing) properties.spacing.Edit().value = format.spacing;
   if (mask & kMaskStretch) properties.stretch.Edit().value = format.stretch / 10;  // tenths of a percent
@@ -120,7 +133,7 @@ void TranslateCharFormat(WordProcessingMLDocument& document, const _CHARFORMAT& 
   // Twips to half-points.
   if (format.verticalOffset != 0) properties.verticalPosition.Edit().value = format.verticalOffset / 10;
 
-  document.fontTable.RegisterFont(font);
+  if (!recentName) RegisterHostFont(document.fontTable, format, hostFontName, properties.fonts.ascii);
 }
 
 }  // namespace ooxml

@@ -4,10 +4,6 @@
 
 namespace ooxml {
 
-void AppendCleanHostText(std::string& out, const char16_t* text, size_t length) {
-  if (text != nullptr) host::AppendUtf16AsUtf8<host::Utf16Mode::kXmlText>(out, text, length);
-}
-
 std::string CleanHostText(const char16_t* text) {
   std::string out;
   if (text != nullptr) AppendCleanHostText(out, text, std::char_traits<char16_t>::length(text));
@@ -17,6 +13,12 @@ std::string CleanHostText(const char16_t* text) {
 std::string CleanHostText(const char16_t* text, size_t capacity) {
   std::string out;
   if (text != nullptr) AppendCleanHostText(out, text, host::Utf16Length(text, capacity));
+  return out;
+}
+
+std::string CleanHostText(std::u16string_view text) {
+  std::string out;
+  AppendCleanHostText(out, text.data(), text.size());
   return out;
 }
 

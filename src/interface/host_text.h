@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/utf16.h"
+
 namespace ooxml {
 
 // NUL-terminated UTF-16 (null gives ""). A well-formed surrogate pair is
@@ -18,9 +20,16 @@ std::string CleanHostText(const char16_t* text);
 // end, whichever comes first.
 std::string CleanHostText(const char16_t* text, size_t capacity);
 
+// Units read in place, NULs included (and dropped).
+std::string CleanHostText(std::u16string_view text);
+
 // Appends the cleaned form of `length` units (NULs included, and dropped)
-// to `out`, for callers that reuse one buffer.
-void AppendCleanHostText(std::string& out, const char16_t* text, size_t length);
+// to `out` (a std::string or an arena's string), for callers that reuse
+// one buffer or write straight into an element.
+template <class String>
+void AppendCleanHostText(String& out, const char16_t* text, size_t length) {
+  if (text != nullptr) host::AppendUtf16AsUtf8<host::Utf16Mode::kXmlText>(out, text, length);
+}
 
 // UTF-8 from the host (null gives ""): invalid sequences are dropped (each
 // maximal ill-formed subsequence: stray continuation bytes, truncated and

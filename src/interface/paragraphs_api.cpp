@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "elements/block_container.h"
 #include "elements/footnote.h"
@@ -137,7 +138,10 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
     WordProcessingMLDocument& document = *session.document;
     if (!charFormat) throw std::invalid_argument("a text run needs a character format");
     auto run = std::make_unique<TextRun>();
-    std::u16string working = text ? std::u16string(text) : std::u16string();
+    // The host's text is read in place; only a footnote's mark, split off
+    // its front, makes a copy of the rest.
+    std::u16string_view working = text ? std::u16string_view(text) : std::u16string_view();
+    std::u16string afterMark;
 
     run->runProperties.characterStyleId = styleId;
     if (styleId >= 1 && DiagnosticsEnabled()) session.usedCharacterStyles.insert(styleId);
@@ -147,15 +151,17 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
     // first word of the text, leaves the text.
     if (hasFootnote) {
       Footnote* footnote = document.footnotes.CreateFootnote(footnoteId, session.BottomSection());
-      run->Append(footnote->MakeReference(CleanHostText(SplitOffFirstWord(working).c_str())));
+      afterMark = working;
+      run->Append(footnote->MakeReference(CleanHostText(SplitOffFirstWord(afterMark))));
+      working = afterMark;
     }
     const bool footnoteCreated = hasFootnote;
 
     // Trailing marks: a soft hyphen the host marked, then a final line feed.
     const bool softHyphen = working.size() > 1 && working.back() == u'-' &&
                             (charFormat->wordFlags & kWordSoftHyphen);
-    if (softHyphen) working.pop_back();
-    if (working.size() > 1 && working.back() == u'\n') working.pop_back();
+    if (softHyphen) working.remove_suffix(1);
+    if (working.size() > 1 && working.back() == u'\n') working.remove_suffix(1);
 
     if (working == u"\t") {
       // A tab is text: a paragraph holding only a tab is no anchor paragraph
@@ -164,7 +170,9 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
       run->empty = false;
     } else if (!working.empty()) {
       // Tabs, line feeds and carriage returns stay in the text.
-      run->Append(std::make_unique<RunText>(CleanHostText(working.c_str())));
+      // Converted straight into the element's string.
+      RunText* runText = run->Append(std::make_unique<RunText>());
+      AppendCleanHostText(runText->text, working.data(), working.size());
     }
     if (softHyphen) run->Append(std::make_unique<SoftHyphen>());
     if ((charFormat->lineFlags & kLineEndsHere) && (charFormat->wordFlags & kWordLineBreakFollows))

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "elements/element_arena.h"
 #include "elements/shape.h"
 #include "interface/bookmark_placement.h"
 #include "interface/call_schema.h"
@@ -61,6 +62,10 @@ class CurrentHyperlink {
 };
 
 struct Session {
+  // The document's elements live in the arena (declared first: freed last),
+  // which is current while the session lives.
+  ElementArena arena;
+  ElementArenaScope arenaScope{arena};
   std::unique_ptr<WordProcessingMLDocument> document = std::make_unique<WordProcessingMLDocument>();
   InsertionStack stack;
   CurrentHyperlink hyperlink;

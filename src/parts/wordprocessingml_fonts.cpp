@@ -12,6 +12,21 @@ void WordProcessingMLFonts::RegisterFont(const Font& font) {
   fonts.try_emplace(font.name, font);
 }
 
+const std::string* WordProcessingMLFonts::RecentHostName(std::u16string_view hostName) const {
+  for (const RecentName& entry : recent_)
+    if (entry.name && entry.hostName == hostName) return entry.name;
+  return nullptr;
+}
+
+void WordProcessingMLFonts::RememberHostName(std::u16string_view hostName, const std::string& name) {
+  const auto found = fonts.find(name);
+  if (found == fonts.end()) return;
+  RecentName& entry = recent_[oldest_];
+  entry.hostName = hostName;
+  entry.name = &found->first;
+  oldest_ = (oldest_ + 1) % recent_.size();
+}
+
 XmlDoc WordProcessingMLFonts::BuildXml(WordProcessingMLDocument& document, Package*, const char*) {
   xmlNodePtr root = nullptr;
   XmlDoc doc = NewPartDocument("w:fonts", &root);

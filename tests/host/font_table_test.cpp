@@ -70,6 +70,45 @@ TEST(FontTable, NamesAreCleanedAndEmptyOnesLeftOut) {
                        "w:font{w:name=Symbol}/(w:charset{w:val=02},w:family{w:val=auto},w:pitch{w:val=default})"});
 }
 
+// More fonts in turn than the library keeps at hand, each described anew
+// on its later runs, and two host names that clean to one table name: every
+// run keeps its own name, and the table the first description of each.
+TEST(FontTable, FirstDescriptionStaysWhateverTheOrderOfRuns) {
+  const char16_t* const names[] = {u"A1", u"A2", u"A3", u"A4", u"A5", u"A6"};
+  const Docx docx = WriteDocument("font_table_cycled.docx", [&] {
+    Section();
+    Paragraph([&] {
+      for (uint32_t round = 0; round < 3; ++round)
+        for (const char16_t* name : names) text_test::Run(u"x", Described(name, round, round, round));
+      text_test::Run(u"x", Described(u"Sym\x1F" u"bol", 2, 2, 2));
+      text_test::Run(u"x", Described(u"Symbol", 1, 1, 1));
+      text_test::Run(u"x", Described(u"Sym\x1F" u"bol", 1, 1, 1));
+    });
+  });
+  std::vector<std::string> expected;
+  for (const char* name : {"A1", "A2", "A3", "A4", "A5", "A6"})
+    expected.push_back(std::string("w:font{w:name=") + name +
+                       "}/(w:charset{w:val=00},w:family{w:val=auto},w:pitch{w:val=default})");
+  expected.push_back("w:font{w:name=Symbol}/(w:charset{w:val=02},w:family{w:val=swiss},w:pitch{w:val=variable})");
+  EXPECT_EQ(docx.Xml("word/fontTable.xml").Flat("/w:fonts/w:font"), expected);
+  std::vector<std::string> runFonts;
+  for (const std::string& font : docx.Xml("word/document.xml").Flat("//w:r/w:rPr/w:rFonts"))
+    runFonts.push_back(font);
+  ASSERT_EQ(runFonts.size(), 21u);
+  EXPECT_EQ(runFonts[13], "w:rFonts{w:ascii=A2,w:hAnsi=A2,w:eastAsia=A2}");
+  EXPECT_EQ(runFonts[18], runFonts[20]);
+  EXPECT_EQ(runFonts[19], runFonts[20]);
+}
+
+// Each document has a font table of its own: a font that the last document
+// registered is registered again.
+TEST(FontTable, NextDocumentRegistersItsFontsAgain) {
+  FontsOf([] { text_test::Run(u"x", Described(u"Arial", 2, 0, 2)); }, "font_table_before.docx");
+  EXPECT_EQ(FontsOf([] { text_test::Run(u"x", Described(u"Arial", 1, 0, 1)); }, "font_table_after.docx"),
+            std::vector<std::string>{
+                "w:font{w:name=Arial}/(w:charset{w:val=00},w:family{w:val=roman},w:pitch{w:val=fixed})"});
+}
+
 TEST(FontTable, DocumentWithoutTextHasAnEmptyTable) {
   const Docx docx = WriteDocument("font_table_empty.docx", [] {});
   EXPECT_EQ(docx.Xml("word/fontTable.xml").FlatOne("/w:fonts"), "w:fonts");
