@@ -108,7 +108,7 @@ static_assert(std::is_same_v<decltype(&AddTextRun),
                                       _LS_OBJID, bool)>);
 static_assert(std::is_same_v<decltype(&AddPictureStream), void (*)(const unsigned char*, uint32_t, IMF_FORMAT)>);
 // Hosts that pass bytes they may change still compile.
-[[maybe_unused]] static void PassesMutableBytes(unsigned char* bytes) { AddPictureStream(bytes, 0, IMF_FORMAT_PNG); }
+static_assert(std::is_invocable_v<decltype(&AddPictureStream), unsigned char*, uint32_t, IMF_FORMAT>);
 static_assert(std::is_same_v<decltype(&ExitTable), void (*)(int32_t)>);
 
 int main() { return 0; }
