@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+// GCC says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
 #if defined(__SANITIZE_ADDRESS__)
+#define OOXML_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OOXML_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(OOXML_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define OOXML_POISON(memory, size) ASAN_POISON_MEMORY_REGION(memory, size)
 #define OOXML_UNPOISON(memory, size) ASAN_UNPOISON_MEMORY_REGION(memory, size)
@@ -27,7 +36,7 @@ ElementArena* currentArena = nullptr;
 ElementArena::~ElementArena() {
   for (const Block& block : blocks_) {
     OOXML_UNPOISON(block.begin, static_cast<size_t>(block.end - block.begin));
-    ::operator delete(block.begin, static_cast<size_t>(block.end - block.begin));
+    ::operator delete(block.begin);
   }
 }
 
@@ -96,7 +105,8 @@ void ReleaseElementMemory(void* memory, size_t size) noexcept {
     OOXML_POISON(memory, size);
     return;
   }
-  ::operator delete(memory, size);
+  // Unsized: clang provides the sized form only with -fsized-deallocation.
+  ::operator delete(memory);
 }
 
 }  // namespace ooxml
