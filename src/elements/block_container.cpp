@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "elements/anchor_paragraph.h"
+#include "elements/paragraph.h"
 
 namespace ooxml {
 
@@ -11,6 +12,11 @@ Paragraph* BlockContainer::AddParagraph(const WordProcessingMLDocument& document
   Paragraph* stored = InsertParagraph(document, std::move(paragraph));
   for (auto& waiter : std::exchange(nextParagraphWaiters_, {})) waiter(*stored);
   return stored;
+}
+
+Paragraph* BlockContainer::LastParagraph() const {
+  const ElementList& blocks = Blocks();
+  return blocks.empty() ? nullptr : dynamic_cast<Paragraph*>(blocks.back().get());
 }
 
 TextRun& BlockContainer::PlaceInParagraphOfItsOwn(const WordProcessingMLDocument& document) {

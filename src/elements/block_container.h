@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "elements/element.h"
+
 namespace ooxml {
 
 class Paragraph;
@@ -41,6 +43,13 @@ class BlockContainer {
   // Takes back a paragraph that AddParagraph stored last and that has lost
   // its runs (a picture that never got its image); true when it went.
   virtual bool RemoveLastParagraph(const Paragraph& paragraph) = 0;
+
+  // The content, in order: paragraphs, tables and what the container's
+  // rules put between them.
+  virtual const ElementList& Blocks() const = 0;
+  // The paragraph the content ends with; null when it ends with anything
+  // else or is empty.
+  Paragraph* LastParagraph() const;
 
  protected:
   BlockContainer() = default;

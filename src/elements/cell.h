@@ -17,6 +17,7 @@ class Cell : public ContainerElement, public BlockContainer {
   Table* AddTable(std::unique_ptr<Table> table) override;
   TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
   bool RemoveLastParagraph(const Paragraph& paragraph) override;
+  const ElementList& Blocks() const override { return children; }
 
   bool IsSet() const override { return properties.IsSet() || !children.empty(); }
 

@@ -50,6 +50,7 @@ class Footnote final : public ContainerElement, public BlockContainer {
   Table* AddTable(std::unique_ptr<Table> table) override;
   TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
   bool RemoveLastParagraph(const Paragraph& paragraph) override;
+  const ElementList& Blocks() const override { return children; }
 
   // Writes the footnote's own mark into the run node of one of its
   // paragraphs and takes the mark, as the host repeated it at the start of

@@ -42,6 +42,7 @@ class Section : public ContainerElement, public BlockContainer {
   Table* AddTable(std::unique_ptr<Table> table) override;
   TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
   bool RemoveLastParagraph(const Paragraph& paragraph) override;
+  const ElementList& Blocks() const override { return children; }
 
   // A text box placed in the section: it also records that it holds one.
   TextBox* AnchorTextBox(std::unique_ptr<TextBox> box);

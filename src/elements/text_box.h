@@ -36,6 +36,7 @@ class TextBox final : public Element, public BlockContainer {
   Table* AddTable(std::unique_ptr<Table> table) override;
   TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
   bool RemoveLastParagraph(const Paragraph& paragraph) override;
+  const ElementList& Blocks() const override { return content.children; }
   // The frame's border paragraph, first in the content; it leaves the
   // pictures-only mark as it is.
   void AppendFrameParagraph(std::unique_ptr<Paragraph> paragraph);

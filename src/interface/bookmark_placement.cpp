@@ -5,31 +5,21 @@
 
 #include "elements/block_container.h"
 #include "elements/cell.h"
-#include "elements/footnote.h"
 #include "elements/paragraph.h"
 #include "elements/table.h"
 #include "elements/table_row.h"
-#include "elements/text_box.h"
 #include "interface/session.h"
 
 namespace ooxml {
 namespace {
 
-// The content whose last paragraph a bookmark that still waits goes into:
-// the container's, and a table's last cell's.
-const ElementList* ContentOf(const StackEntry& entry) {
-  if (auto* header = entry.As<WordProcessingMLHeader>()) return &header->content;
-  if (auto* footer = entry.As<WordProcessingMLFooter>()) return &footer->content;
-  if (auto* box = entry.As<TextBox>()) return &box->content.children;
-  if (auto* cell = entry.As<Cell>()) return &cell->children;
-  if (auto* section = entry.As<Section>()) return &section->children;
-  if (auto* footnote = entry.As<Footnote>()) return &footnote->children;
-  if (auto* table = entry.As<Table>()) {
-    const auto* row = table->children.empty() ? nullptr : dynamic_cast<const Row*>(table->children.back().get());
-    const auto* cell = row && !row->children.empty() ? dynamic_cast<Cell*>(row->children.back().get()) : nullptr;
-    return cell ? &cell->children : nullptr;
-  }
-  return nullptr;
+// The container whose last paragraph a bookmark that still waits goes into:
+// the entry's own, and a table's last cell.
+const BlockContainer* ContainerOf(const StackEntry& entry) {
+  const auto* table = entry.As<Table>();
+  if (!table) return entry.Container();
+  const auto* row = table->children.empty() ? nullptr : dynamic_cast<const Row*>(table->children.back().get());
+  return row && !row->children.empty() ? dynamic_cast<const Cell*>(row->children.back().get()) : nullptr;
 }
 
 // The next paragraph `container` gets takes the bookmark `id`, unless
@@ -74,9 +64,9 @@ void AwaitCellParagraphs(Session& session, const Table& table, const std::vector
 
 void PlaceStillWaitingBookmarks(Session& session) {
   for (WaitingBookmark& bookmark : session.waitingBookmarks) {
-    const ElementList* content = ContentOf(bookmark.container);
-    auto* last = content && !content->empty() ? dynamic_cast<Paragraph*>(content->back().get()) : nullptr;
-    if (last) last->AddBookmark(std::move(bookmark.start));
+    const BlockContainer* container = ContainerOf(bookmark.container);
+    if (Paragraph* last = container ? container->LastParagraph() : nullptr)
+      last->AddBookmark(std::move(bookmark.start));
   }
   session.waitingBookmarks.clear();
 }

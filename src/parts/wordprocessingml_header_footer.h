@@ -38,6 +38,7 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart, public BlockCo
   Table* AddTable(std::unique_ptr<Table> table) override;
   TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
   bool RemoveLastParagraph(const Paragraph& paragraph) override;
+  const ElementList& Blocks() const override { return content; }
 
   ElementList content;
   Paragraph* lastParagraph = nullptr;  // not owned
