@@ -494,6 +494,39 @@ struct OOXMLHostServices {
   int32_t (*getLanguageInfo)(uint32_t languageId, const char** languageCode);
   /* the stdio stream of a UTF-8 path, or null */
   FILE* (*fopenU8)(const char* path, const char* mode);
+
+  /* The file operations of a destination written in file mode (and of the
+   * default stream-file service). Paths are UTF-8; each operation returns 0
+   * or an errno value, and the streams are those fopenU8 or openUnnamed
+   * gave, on which the library also uses stdio. */
+  /* what `path` is, following symbolic links: *kind 0 nothing, 1 a regular
+   * file, 2 a folder, 3 a device, 4 anything else (FIFO, socket);
+   * *permissions the mode bits (07777); 0 also when nothing is there */
+  int32_t (*fileStatus)(const char* path, uint32_t* kind, uint32_t* permissions);
+  /* 0 when the existing file `path` may be written */
+  int32_t (*checkWritable)(const char* path);
+  /* the file a symbolic link `path` names, into `target` (size bytes,
+   * NUL-terminated); non-zero when `path` is no link, which is then used as
+   * it stands */
+  int32_t (*resolveLink)(const char* path, char* target, uint32_t size);
+  /* the longest file name `folder` takes, in bytes; 0 or less: unknown */
+  int32_t (*nameLimit)(const char* folder);
+  /* a new file in `folder` (null: the system's temporary folder) that has no
+   * name yet, open for reading and writing with the mode bits `permissions`;
+   * null with errno set, EOPNOTSUPP where files without names cannot be made
+   * (the library then makes a named one with fopenU8 mode "w+bx") */
+  FILE* (*openUnnamed)(const char* folder, uint32_t permissions);
+  /* gives a file of openUnnamed the name `path`, which must not exist */
+  int32_t (*linkUnnamed)(FILE* stream, const char* path);
+  /* replaces `to` by `from` at once (same folder) */
+  int32_t (*renameFile)(const char* from, const char* to);
+  int32_t (*removeFile)(const char* path);
+  /* the mode bits of the open file */
+  int32_t (*setPermissions)(FILE* stream, uint32_t permissions);
+  /* the file's bytes (stdio buffers flushed first) on stable storage */
+  int32_t (*syncFile)(FILE* stream);
+  /* the folder's entries (a rename in it) on stable storage */
+  int32_t (*syncFolder)(const char* folder);
 };
 
 extern "C" {

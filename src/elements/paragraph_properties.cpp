@@ -15,10 +15,10 @@ bool ParagraphProperties::IsSet() const {
 
 void ParagraphProperties::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
   const WordProcessingMLStyles& styles = document.styles;
-  if (styleId >= 1 && !styleDefinition) {
-    // The value is required; an unknown style gives the prefix alone.
-    AddAttribute(AddNode(node, "w:pStyle"), "w:val",
-                 AlwaysText{styles.ParagraphStyleReference(styleId)});
+  // A number no style is registered under names nothing: no "w:pStyle".
+  // A registered style keeps its reference, even one made from an empty name.
+  if (styleId >= 1 && !styleDefinition && styles.ParagraphStyles().count(styleId)) {
+    AddAttribute(AddNode(node, "w:pStyle"), "w:val", AlwaysText{styles.ParagraphStyleReference(styleId)});
   }
   // The schema's order of the paragraph properties.
   pageBreakBefore.Write(document, node);

@@ -101,7 +101,7 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
 extern "C" OOXMLWRITER_API void ExitParagraph() {
   ooxml::TraceCall<&ExitParagraph>();
   Guarded<&ExitParagraph>([&] {
-    Session* session = SessionIfOpen();
+    Session* session = SessionToClose();
     if (!session) return;
     InsertionStack& stack = session->stack;
     if (!stack.PopIf(EntryKind::kParagraph)) {
@@ -116,7 +116,7 @@ extern "C" OOXMLWRITER_API void ExitParagraph() {
 extern "C" OOXMLWRITER_API void SetNewLine() {
   ooxml::TraceCall<&SetNewLine>();
   Guarded<&SetNewLine>([&] {
-    Session* session = SessionIfOpen();
+    Session* session = SessionToClose();
     if (!session) return;
     const StackEntry top = session->stack.Top();
     auto* paragraph = top.As<Paragraph>();

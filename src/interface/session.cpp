@@ -118,6 +118,12 @@ WordProcessingMLDocument& Document() { return *CurrentSession().document; }
 
 Session* SessionIfOpen() { return SessionSlot().get(); }
 
+Session* SessionToClose() {
+  Session* session = SessionSlot().get();
+  if (!session) Diagnose("nothing closed", "no document is open");
+  return session;
+}
+
 Session& StartSession() {
   EndSession();
   SessionSlot() = std::make_unique<Session>();

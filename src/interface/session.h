@@ -101,6 +101,9 @@ WordProcessingMLDocument& Document();
 // The open session, or null: the closing calls find nothing to close
 // without one and return.
 Session* SessionIfOpen();
+// The open session for a call that only closes; without one the call has
+// nothing to close: one diagnostic line, and null.
+Session* SessionToClose();
 // A new session, ending the one still open.
 Session& StartSession();
 // Ends the open session: the document is destroyed (its package closed as

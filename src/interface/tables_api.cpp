@@ -172,7 +172,9 @@ extern "C" OOXMLWRITER_API void AddTableRow(_TABLEROWFORMAT* format) {
 extern "C" OOXMLWRITER_API void ExitCell() {
   TraceCall<&ExitCell>();
   Guarded<&ExitCell>([&] {
-    InsertionStack& stack = CurrentSession().stack;
+    Session* session = SessionToClose();
+    if (!session) return;
+    InsertionStack& stack = session->stack;
     if (!stack.PopIf(EntryKind::kCell))
       DiagnoseTop("nothing closed", "no table cell is open", stack.Top());
   });
@@ -181,7 +183,9 @@ extern "C" OOXMLWRITER_API void ExitCell() {
 extern "C" OOXMLWRITER_API void ExitTable(int32_t spaceAfter) {
   TraceCall<&ExitTable>(spaceAfter);
   Guarded<&ExitTable>([&] {
-    Session& session = CurrentSession();
+    Session* open = SessionToClose();
+    if (!open) return;
+    Session& session = *open;
     const StackEntry top = session.stack.Top();
     if (!session.stack.PopIf(EntryKind::kTable)) {
       DiagnoseTop("nothing closed", "no table is open", top);

@@ -139,7 +139,9 @@ extern "C" OOXMLWRITER_API bool AddTextBox(_BOX* box) {
 extern "C" OOXMLWRITER_API void AddTextBoxFinished() {
   ooxml::TraceCall<&AddTextBoxFinished>();
   Guarded<&AddTextBoxFinished>([&] {
-    InsertionStack& stack = CurrentSession().stack;
+    Session* session = SessionToClose();
+    if (!session) return;
+    InsertionStack& stack = session->stack;
     if (!stack.PopIf(EntryKind::kTextBox))
       DiagnoseTop("nothing closed", "no text box is open", stack.Top());
   });

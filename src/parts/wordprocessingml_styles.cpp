@@ -180,7 +180,9 @@ std::string WordProcessingMLStyles::CharacterStyleIdentifier(int32_t number) con
 }
 
 std::string WordProcessingMLStyles::ParagraphStyleReference(int32_t number) const {
-  return identifierPrefix_ + ParagraphStyleIdentifier(number);
+  const auto& ids = Ids().paragraph;
+  auto found = ids.find(number);
+  return found == ids.end() ? std::string() : identifierPrefix_ + found->second;
 }
 
 std::string WordProcessingMLStyles::CharacterStyleReference(int32_t characterStyleId) const {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <set>
 #include <string>
@@ -73,16 +75,38 @@ void PrintTo(const EarlyEnd& end, std::ostream* out) { *out << end.name; }
 
 class EndedEarly : public testing::TestWithParam<EarlyEnd> {};
 
+// A file system without files that have no name: the host's openUnnamed
+// says so, and the library falls back to a named temporary file.
+FILE* NoUnnamedFiles(const char*, uint32_t) {
+  errno = EOPNOTSUPP;
+  return nullptr;
+}
+
+struct UnnamedFilesUnsupported {
+  UnnamedFilesUnsupported() {
+    OOXMLHostServices services{};
+    services.structSize = sizeof services;
+    services.openUnnamed = NoUnnamedFiles;
+    OOXMLSetHostServices(&services);
+  }
+  ~UnnamedFilesUnsupported() { OOXMLSetHostServices(nullptr); }
+};
+
 TEST_P(EndedEarly, LeavesNoTemporaryFileAndTheEarlierFile) {
-  const Destination d(GetParam().name);
-  ASSERT_TRUE(CreateOOXMLDocument(U16(d.path).c_str()));
-  SomeContent();
-  EXPECT_EQ(ReadFileBytes(d.path), "earlier") << "the destination is untouched while the document is open";
-  EXPECT_EQ(d.Entries().size(), 2u) << "the temporary file sits beside the destination";
-  GetParam().end(d);
-  EXPECT_EQ(d.Entries(), std::set<std::string>{"out.docx"});
-  if (fs::is_regular_file(d.path)) {
-    EXPECT_EQ(ReadFileBytes(d.path), "earlier");
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named temporary" : "temporary without a name");
+    std::optional<UnnamedFilesUnsupported> fallback;
+    if (named) fallback.emplace();
+    const Destination d(GetParam().name + std::string(named ? "-named" : ""));
+    ASSERT_TRUE(CreateOOXMLDocument(U16(d.path).c_str()));
+    SomeContent();
+    EXPECT_EQ(ReadFileBytes(d.path), "earlier") << "the destination is untouched while the document is open";
+    EXPECT_EQ(d.Entries().size(), named ? 2u : 1u) << "only a named temporary file shows beside the destination";
+    GetParam().end(d);
+    EXPECT_EQ(d.Entries(), std::set<std::string>{"out.docx"});
+    if (fs::is_regular_file(d.path)) {
+      EXPECT_EQ(ReadFileBytes(d.path), "earlier");
+    }
   }
 }
 

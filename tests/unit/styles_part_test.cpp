@@ -90,7 +90,7 @@ TEST_F(StylesPart, PrefixGoesInFrontOfEveryIdentifierAndName) {
   EXPECT_EQ(Head(xml, "MyDocNormal"), "paragraph default name=My Doc Normal");
   EXPECT_EQ(Head(xml, "MyDocDefaultParagraphFont"), "character default name=My Doc Default Paragraph Font");
   EXPECT_EQ(styles.ParagraphStyleReference(3), "MyDocHeading1");
-  EXPECT_EQ(styles.ParagraphStyleReference(4), "MyDoc");
+  EXPECT_EQ(styles.ParagraphStyleReference(4), "") << "not the prefix alone";
 }
 
 TEST_F(StylesPart, LinkedCharacterStyleIsWrittenWithItsParagraphStyle) {
