@@ -84,9 +84,11 @@ PartStream* PackageOpenPartStream(Package* package, const char* partName, int fo
 uint32_t PartStreamWrite(PartStream* stream, const void* bytes, uint32_t length);
 uint32_t PartStreamClose(PartStream* stream);
 
-uint32_t PackageAddRelationship(Package* package, const char* source, const char* id,
+// The packed id of the relationship added, or kRelationshipNone.
+inline constexpr uint64_t kRelationshipNone = ~uint64_t{0};
+uint64_t PackageAddRelationship(Package* package, const char* source, const char* id,
                                 const char* target, const char* type);
-uint32_t PackageAddExternalRelationship(Package* package, const char* source, const char* id,
+uint64_t PackageAddExternalRelationship(Package* package, const char* source, const char* id,
                                         const char* targetUri);
 
 // Writes the content types, the relationship parts and the ZIP directory,

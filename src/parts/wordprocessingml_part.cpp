@@ -59,16 +59,16 @@ const char* CreatePart(Package* package, const char* partName, const char* conte
   return handle;
 }
 
-uint32_t Relate(Package* package, const char* source, const char* id, const char* target,
+uint64_t Relate(Package* package, const char* source, const char* id, const char* target,
                 const char* type) {
-  const uint32_t packed = PackageAddRelationship(package, source, id, target, type);
-  if (packed == kPackageNone) throw std::bad_alloc();
+  const uint64_t packed = PackageAddRelationship(package, source, id, target, type);
+  if (packed == kRelationshipNone) throw std::bad_alloc();
   return packed;
 }
 
-uint32_t RelateExternal(Package* package, const char* source, const char* id, const char* targetUri) {
-  const uint32_t packed = PackageAddExternalRelationship(package, source, id, targetUri);
-  if (packed == kPackageNone) throw std::bad_alloc();
+uint64_t RelateExternal(Package* package, const char* source, const char* id, const char* targetUri) {
+  const uint64_t packed = PackageAddExternalRelationship(package, source, id, targetUri);
+  if (packed == kRelationshipNone) throw std::bad_alloc();
   return packed;
 }
 

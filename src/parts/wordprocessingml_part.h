@@ -60,9 +60,9 @@ XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root);
 // read as complete without the part or relationship, so these throw
 // std::bad_alloc instead.
 const char* CreatePart(Package* package, const char* partName, const char* contentType);
-uint32_t Relate(Package* package, const char* source, const char* id, const char* target,
+uint64_t Relate(Package* package, const char* source, const char* id, const char* target,
                 const char* type);
-uint32_t RelateExternal(Package* package, const char* source, const char* id, const char* targetUri);
+uint64_t RelateExternal(Package* package, const char* source, const char* id, const char* targetUri);
 
 // Declares a namespace on a part's root (`prefix` null: the default one);
 // throws std::bad_alloc when libxml2 cannot.
