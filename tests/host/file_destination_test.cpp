@@ -2,7 +2,10 @@
 // only when GenerateOOXMLDocument succeeds: whatever ends a document early
 // leaves no temporary file and the earlier file at the destination as it was.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -147,6 +150,97 @@ TEST(FileDestination, DestinationsThatCannotBeWrittenGiveFalseAtOnce) {
   }
   EXPECT_EQ(d.Entries(), std::set<std::string>{"out.docx"});
   EXPECT_TRUE(ThrowsZanErr([] { GenerateOOXMLDocument(); }));
+}
+
+// The longest name the file system takes is written, whichever temporary
+// file the library uses (a named one keeps its own name short); one byte
+// more is refused at CreateOOXMLDocument and leaves nothing behind.
+TEST(FileDestination, A255ByteNameIsWrittenAnd256BytesAreRefusedAtCreate) {
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named temporary" : "temporary without a name");
+    std::optional<UnnamedFilesUnsupported> fallback;
+    if (named) fallback.emplace();
+    const Destination d(named ? "long-name-named" : "long-name");
+    const std::string longest = d.folder + "/" + std::string(250, 'n') + ".docx";
+    ASSERT_TRUE(CreateOOXMLDocument(U16(longest).c_str())) << OOXMLLastError();
+    SomeContent();
+    ASSERT_TRUE(GenerateOOXMLDocument()) << OOXMLLastError();
+    EXPECT_EQ(PackageFault(ReadFileBytes(longest)), "");
+    fs::rename(longest, OutputPath(named ? "long_name_named.docx" : "long_name.docx"));
+    const std::string tooLong = d.folder + "/" + std::string(251, 'n') + ".docx";
+    EXPECT_FALSE(CreateOOXMLDocument(U16(tooLong).c_str()));
+    EXPECT_NE(std::string(OOXMLLastError()).find("File name too long"), std::string::npos) << OOXMLLastError();
+    EXPECT_EQ(d.Entries(), std::set<std::string>{"out.docx"});
+  }
+}
+
+// A device is written in place, /dev/null included.
+TEST(FileDestination, DevicesAreWrittenDirectly) {
+  ASSERT_TRUE(CreateOOXMLDocument(u"/dev/null"));
+  SomeContent();
+  EXPECT_TRUE(GenerateOOXMLDocument()) << OOXMLLastError();
+  EXPECT_STREQ(OOXMLLastError(), "");
+}
+
+// A host process killed while a document is open, during its content calls
+// or inside GenerateOOXMLDocument once every byte is written (the moment the
+// file is synced), leaves nothing beside its destination: the file it wrote
+// into never had a name.
+int killSignal = -1;  // the child's end of the pipe that tells the parent to kill
+
+int32_t SyncThenWaitForTheKill(FILE*) {
+  const char ready = 's';
+  if (write(killSignal, &ready, 1) != 1) _exit(3);
+  pause();
+  return 0;
+}
+
+enum class KillPoint { kContentCalls, kInsideGenerate };
+
+void KilledChild(const std::string& path, KillPoint point, int toParent) {
+  killSignal = toParent;
+  if (point == KillPoint::kInsideGenerate) {
+    OOXMLHostServices services{};
+    services.structSize = sizeof services;
+    services.syncFile = SyncThenWaitForTheKill;
+    OOXMLSetHostServices(&services);
+  }
+  if (!CreateOOXMLDocument(U16(path).c_str())) _exit(2);
+  SomeContent();
+  if (point == KillPoint::kContentCalls) {
+    const char ready = 'c';
+    if (write(toParent, &ready, 1) != 1) _exit(3);
+    pause();
+  }
+  GenerateOOXMLDocument();
+  _exit(4);  // the kill came too late
+}
+
+TEST(FileDestination, AProcessKilledMidDocumentLeavesNothing) {
+  for (const KillPoint point : {KillPoint::kContentCalls, KillPoint::kInsideGenerate}) {
+    const bool inside = point == KillPoint::kInsideGenerate;
+    SCOPED_TRACE(inside ? "inside GenerateOOXMLDocument" : "during the content calls");
+    const Destination d(inside ? "killed-generate" : "killed-content");
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeEnds[0]);
+      KilledChild(d.path, point, pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    char ready = 0;
+    ASSERT_EQ(read(pipeEnds[0], &ready, 1), 1) << "the child ended before its kill";
+    close(pipeEnds[0]);
+    EXPECT_EQ(ready, inside ? 's' : 'c');
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(d.Entries(), std::set<std::string>{"out.docx"});
+    EXPECT_EQ(ReadFileBytes(d.path), "earlier");
+  }
 }
 
 }  // namespace
