@@ -398,8 +398,8 @@ const std::vector<Mistake> kMistakes = {
      "FailingStyleCall.jsonl:1: AddParaStyle failed (ZANERR 0x8004DA14: AddParaStyle: a paragraph style "
      "needs a paragraph format); the document was discarded\n"},
     {"UncreatableOutput", kSection, {"-o", "no-such-folder/out.docx"}, 4,
-     "UncreatableOutput.jsonl:1: CreateOOXMLDocument returned false: no-such-folder/out.docx cannot be "
-     "created\n"},
+     "UncreatableOutput.jsonl:1: CreateOOXMLDocument returned false: cannot create "
+     "\"no-such-folder/out.docx\": No such file or directory\n"},
 };
 
 void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.name; }
@@ -448,10 +448,10 @@ TEST(ReplayMistakeOfOutput, MemoryBlockTooSmall) {
                          {"OOXMLWRITER_SETTING_Global_MaxOOXMLMemFileSizeGB=1"});
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.err,
-            "big.jsonl:3: GenerateOOXMLDocument (after the last line) returned false: the package could not "
-            "be written in full (the memory block may be too small: raise the setting "
-            "OOXMLWRITER_SETTING_Global_MaxOOXMLMemFileSizeGB (units of 2^20 bytes)); big.docx was not "
-            "written\n");
+            "big.jsonl:3: GenerateOOXMLDocument (after the last line) returned false: the package (more "
+            "than 1.0 MB) does not fit the memory block (1 MiB); raise the memory block setting "
+            "Global.MaxOOXMLMemFileSizeGB (the variable OOXMLWRITER_SETTING_Global_MaxOOXMLMemFileSizeGB, "
+            "units of 2^20 bytes); big.docx was not written\n");
   EXPECT_FALSE(fs::exists(folder + "/big.docx"));
 }
 
