@@ -36,8 +36,10 @@
  * field with no open paragraph and a table under a paragraph are dropped,
  * picture bytes with no picture waiting are ignored, a picture that never
  * gets its bytes is abandoned by the next content call, a close with nothing
- * of its kind on top does nothing, and content before the first AddSection
- * goes into a default section. The calls still return and the document
+ * of its kind on top does nothing, a call that only closes returns when no
+ * document is open, tables nested more than 64 deep are flattened into the
+ * cell around them, and content before the first AddSection goes into a
+ * default section. The calls still return and the document
  * still generates. To learn what was dropped or moved, set
  * OOXMLWRITER_DIAGNOSTICS=stderr|PATH (docs/script-format.md); after a
  * ZANERR, OOXMLLastError() gives its reason.
@@ -474,7 +476,8 @@ static_assert(sizeof(_LE_WHEREVISIBLE) == 4 && sizeof(_LE_FIELDCODE) == 4 &&
  * isStreamFile, openU8, write and close and passes a name containing '*'; the
  * name given to openU8 is the text from the last '*' on when isStreamFile
  * accepts the name, else the whole name. Without registration the defaults
- * write files. */
+ * write files. A destination in file mode makes every file operation
+ * through fopenU8 and the file operations below (docs/host-services.md). */
 struct OOXMLHostServices {
   uint32_t structSize; /* sizeof(OOXMLHostServices); members past it are not read */
   /* non-zero: `path` names a file the library may write directly */
@@ -536,24 +539,32 @@ extern "C" {
 OOXMLWRITER_API void OOXMLSetHostServices(const OOXMLHostServices* services);
 
 /* The reason for the last ZANERR a call of this library threw, for example
- * "AddTextRun: a text run needs a character format"; empty after a call
- * that succeeded. The text stays valid until the next call. */
+ * "AddTextRun: a text run needs a character format", or for the last false
+ * from CreateOOXMLDocument or GenerateOOXMLDocument, for example
+ * "CreateOOXMLDocument: cannot create "/x/y.docx": No such file or
+ * directory"; empty after a call that succeeded. The text stays valid until
+ * the next call. */
 OOXMLWRITER_API const char* OOXMLLastError(void);
 
 /* ---- Document lifecycle ----------------------------------------------- */
 
 /* Opens a new document for the destination `path` (a file path, or a
  * stream name containing '*'), discarding a document still open. Returns
- * false when the destination cannot be opened; throws ZANERR on any other
- * failure. */
+ * false, with the reason in OOXMLLastError(), when the destination cannot
+ * be opened: a missing or unwritable folder, a name longer than the folder
+ * takes, a folder, FIFO or socket, a file that may not be written, a stream
+ * name over 1023 bytes. A device (/dev/null) is written directly. Throws
+ * ZANERR on any other failure. */
 OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path);
 
 /* Writes every part, finishes the package, delivers it and closes the
  * document, whatever the result. Returns false whenever the package could
  * not be written in full: an I/O error or a full disk, a memory block too
  * small for it, a stream-file service that refuses it or takes fewer
- * bytes, a file that cannot replace the destination. A file destination
- * then keeps what it held before. Throws ZANERR on any other failure. */
+ * bytes, a file that cannot replace the destination; OOXMLLastError() then
+ * says which. A file destination then keeps what it held before. A true
+ * means the package is on stable storage (the file and its folder are
+ * synced). Throws ZANERR on any other failure. */
 OOXMLWRITER_API bool GenerateOOXMLDocument();
 
 /* ---- Sections --------------------------------------------------------- */
@@ -562,8 +573,8 @@ OOXMLWRITER_API bool GenerateOOXMLDocument();
  * for the following content. Returns true; throws ZANERR on failure. */
 OOXMLWRITER_API bool AddSection(_SECTIONFORMAT* format);
 
-/* Marks the last section as the one that closes the body. Throws ZANERR on
- * failure. */
+/* Marks the last section as the one that closes the body. Returns without
+ * a document open. Throws ZANERR on failure. */
 OOXMLWRITER_API void SetEndSection();
 
 /* Gives the last section a page-sized background of the colour. Throws
@@ -576,16 +587,16 @@ OOXMLWRITER_API void SetPageColor(_PAGECOLORFORMAT* format);
  * calls fill it until ExitHeader. Throws ZANERR on failure. */
 OOXMLWRITER_API void AddHeader(_LE_WHEREVISIBLE where);
 
-/* Closes the header on top of the insertion points, if one is. Throws
- * ZANERR on failure. */
+/* Closes the header on top of the insertion points, if one is; returns
+ * without a document open. Throws ZANERR on failure. */
 OOXMLWRITER_API void ExitHeader();
 
 /* Opens a footer of the last section on the pages `where` says; content
  * calls fill it until ExitFooter. Throws ZANERR on failure. */
 OOXMLWRITER_API void AddFooter(_LE_WHEREVISIBLE where);
 
-/* Closes the footer on top of the insertion points, if one is. Throws
- * ZANERR on failure. */
+/* Closes the footer on top of the insertion points, if one is; returns
+ * without a document open. Throws ZANERR on failure. */
 OOXMLWRITER_API void ExitFooter();
 
 /* Says whether even and odd pages have different headers and footers.
@@ -598,11 +609,12 @@ OOXMLWRITER_API void SetHeaderEvenOdd(bool evenOdd);
  * true; throws ZANERR on failure. */
 OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format);
 
-/* Closes the current paragraph (and a footnote it opened). Throws ZANERR on
- * failure. */
+/* Closes the current paragraph (and a footnote it opened); returns without
+ * a document open. Throws ZANERR on failure. */
 OOXMLWRITER_API void ExitParagraph();
 
-/* Ends the current line of the open paragraph. Throws ZANERR on failure. */
+/* Ends the current line of the open paragraph; returns without a document
+ * open. Throws ZANERR on failure. */
 OOXMLWRITER_API void SetNewLine();
 
 /* Adds a run of `text` (may be null) with its character format to the open
@@ -669,19 +681,22 @@ OOXMLWRITER_API void AddDocInfo(_DOCPROPS* properties);
 
 /* ---- Tables ----------------------------------------------------------- */
 
-/* Opens a table with its column grid in the current container. Throws
- * ZANERR on failure. */
+/* Opens a table with its column grid in the current container. Tables nest
+ * at most 64 deep: a table opened deeper gets no rows or cells of its own,
+ * and the content of its cells goes into the cell around it, in reading
+ * order. Throws ZANERR on failure. */
 OOXMLWRITER_API void AddTable(_TABLEFORMAT* table);
 
 /* Adds a row with all its cells; the cells that receive content become the
  * insertion points, the first on top. Throws ZANERR on failure. */
 OOXMLWRITER_API void AddTableRow(_TABLEROWFORMAT* row);
 
-/* Closes the current cell. Throws ZANERR on failure. */
+/* Closes the current cell; returns without a document open. Throws ZANERR
+ * on failure. */
 OOXMLWRITER_API void ExitCell();
 
-/* Closes the current table; `spaceAfter` twips of space follow it. Throws
- * ZANERR on failure. */
+/* Closes the current table; `spaceAfter` twips of space follow it. Returns
+ * without a document open. Throws ZANERR on failure. */
 OOXMLWRITER_API void ExitTable(int32_t spaceAfter);
 
 /* ---- Pictures --------------------------------------------------------- */
@@ -706,7 +721,8 @@ OOXMLWRITER_API void AddPictureStream(const unsigned char* data, uint32_t length
  * true; throws ZANERR on failure. */
 OOXMLWRITER_API bool AddTextBox(_BOX* box);
 
-/* Closes the current text box. Throws ZANERR on failure. */
+/* Closes the current text box; returns without a document open. Throws
+ * ZANERR on failure. */
 OOXMLWRITER_API void AddTextBoxFinished();
 
 /* Draws a horizontal or vertical line in the last section. Throws ZANERR on
@@ -719,7 +735,8 @@ OOXMLWRITER_API void AddRuleLine(_RuleLine* line);
  * paragraph. Returns true; throws ZANERR on failure. */
 OOXMLWRITER_API bool AddFormObjectBegin(_RANGE* range);
 
-/* Ends the form field begun last. Returns true; throws ZANERR on failure. */
+/* Ends the form field begun last. Returns true, also without a document
+ * open; throws ZANERR on failure. */
 OOXMLWRITER_API bool AddFormObjectEnd();
 
 } /* extern "C" */
