@@ -1,6 +1,7 @@
 // A document in file mode is written beside its destination and replaces it
 // only when GenerateOOXMLDocument succeeds: whatever ends a document early
 // leaves no temporary file and the earlier file at the destination as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <functional>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "docx.h"
@@ -241,6 +243,99 @@ TEST(FileDestination, AProcessKilledMidDocumentLeavesNothing) {
     EXPECT_EQ(d.Entries(), std::set<std::string>{"out.docx"});
     EXPECT_EQ(ReadFileBytes(d.path), "earlier");
   }
+}
+
+// A host that keeps its files elsewhere: it maps "/virtual/" to a real
+// folder in every file operation it registers. A package written to
+// "/virtual/out.docx" lands in that folder only if the destination makes
+// every file operation through the services; any call on the raw path
+// would find no "/virtual" folder.
+namespace remapped {
+
+std::string root;
+std::vector<std::string> calls;
+
+std::string Real(const char* path) {
+  const std::string given = path ? path : "";
+  const std::string prefix = "/virtual/";
+  return given.compare(0, prefix.size(), prefix) == 0 ? root + "/" + given.substr(prefix.size()) : given;
+}
+int32_t Result(int status) { return status == 0 ? 0 : errno; }
+
+FILE* FopenU8(const char* path, const char* mode) { return std::fopen(Real(path).c_str(), mode); }
+int32_t FileStatus(const char* path, uint32_t* kind, uint32_t* permissions) {
+  calls.push_back("fileStatus");
+  struct stat info {};
+  *kind = *permissions = 0;
+  if (stat(Real(path).c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+  *kind = S_ISREG(info.st_mode) ? 1 : S_ISDIR(info.st_mode) ? 2 : 4;
+  *permissions = info.st_mode & 07777;
+  return 0;
+}
+int32_t CheckWritable(const char* path) { return Result(access(Real(path).c_str(), W_OK)); }
+int32_t ResolveLink(const char*, char*, uint32_t) { return EINVAL; }
+int32_t NameLimit(const char*) { return 255; }
+FILE* OpenUnnamed(const char* folder, uint32_t permissions) {
+  calls.push_back("openUnnamed");
+  const int descriptor = open(Real(folder).c_str(), O_TMPFILE | O_RDWR, permissions);
+  return descriptor < 0 ? nullptr : fdopen(descriptor, "w+b");
+}
+int32_t LinkUnnamed(FILE* stream, const char* path) {
+  calls.push_back("linkUnnamed");
+  const std::string self = "/proc/self/fd/" + std::to_string(fileno(stream));
+  return Result(linkat(AT_FDCWD, self.c_str(), AT_FDCWD, Real(path).c_str(), AT_SYMLINK_FOLLOW));
+}
+int32_t RenameFile(const char* from, const char* to) {
+  calls.push_back("renameFile");
+  return Result(std::rename(Real(from).c_str(), Real(to).c_str()));
+}
+int32_t RemoveFile(const char* path) { return Result(unlink(Real(path).c_str())); }
+int32_t SetPermissions(FILE* stream, uint32_t permissions) { return Result(fchmod(fileno(stream), permissions)); }
+int32_t SyncFile(FILE* stream) {
+  calls.push_back("syncFile");
+  return Result(std::fflush(stream) == 0 ? fsync(fileno(stream)) : -1);
+}
+int32_t SyncFolder(const char* folder) {
+  calls.push_back("syncFolder");
+  const int descriptor = open(Real(folder).c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return errno;
+  const int32_t result = Result(fsync(descriptor));
+  close(descriptor);
+  return result;
+}
+
+}  // namespace remapped
+
+TEST(FileDestination, EveryFileOperationGoesThroughTheHostServices) {
+  const Destination d("remapped");
+  remapped::root = d.folder;
+  remapped::calls.clear();
+  OOXMLHostServices services{};
+  services.structSize = sizeof services;
+  services.fopenU8 = remapped::FopenU8;
+  services.fileStatus = remapped::FileStatus;
+  services.checkWritable = remapped::CheckWritable;
+  services.resolveLink = remapped::ResolveLink;
+  services.nameLimit = remapped::NameLimit;
+  services.openUnnamed = remapped::OpenUnnamed;
+  services.linkUnnamed = remapped::LinkUnnamed;
+  services.renameFile = remapped::RenameFile;
+  services.removeFile = remapped::RemoveFile;
+  services.setPermissions = remapped::SetPermissions;
+  services.syncFile = remapped::SyncFile;
+  services.syncFolder = remapped::SyncFolder;
+  OOXMLSetHostServices(&services);
+  const bool created = CreateOOXMLDocument(u"/virtual/out.docx");
+  if (created) SomeContent();
+  const bool generated = created && GenerateOOXMLDocument();
+  const std::string reason = OOXMLLastError();
+  OOXMLSetHostServices(nullptr);
+  ASSERT_TRUE(generated) << reason;
+  EXPECT_EQ(PackageFault(ReadFileBytes(d.path)), "");
+  EXPECT_EQ(d.Entries(), std::set<std::string>{"out.docx"});
+  // Synced before it takes the name, the folder after.
+  EXPECT_EQ(remapped::calls, (std::vector<std::string>{"fileStatus", "openUnnamed", "syncFile", "linkUnnamed",
+                                                        "renameFile", "syncFolder"}));
 }
 
 }  // namespace
