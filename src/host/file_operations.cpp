@@ -87,9 +87,11 @@ FILE* OpenUnnamed(const char* folder, uint32_t permissions) {
 int32_t LinkUnnamed(FILE* stream, const char* path) {
   if (!stream || !path) return EINVAL;
   // The descriptor's entry in /proc names the file; linking it needs no
-  // privilege, unlike AT_EMPTY_PATH.
+  // privilege, unlike AT_EMPTY_PATH, which serves where /proc is missing.
   const std::string self = "/proc/self/fd/" + std::to_string(fileno(stream));
-  return Result(linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW));
+  if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0) return 0;
+  if (errno != ENOENT) return Result(-1);
+  return Result(linkat(fileno(stream), "", AT_FDCWD, path, AT_EMPTY_PATH));
 }
 
 int32_t RenameFile(const char* from, const char* to) {
