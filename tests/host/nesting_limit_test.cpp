@@ -23,13 +23,9 @@ namespace {
 
 constexpr int kLimit = 64;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(OOXMLWRITER_SANITIZED)
-// The sanitizers' frames are several times larger, and their runtime runs
-// on the thread too.
-constexpr size_t kStackBytes = 8 * 256 * 1024;
-#else
+// Also under the sanitizers, whose frames are about four times larger (one
+// level about 1.1 KiB, the limit about 90 KiB in all).
 constexpr size_t kStackBytes = 256 * 1024;
-#endif
 constexpr unsigned char kPaint = 0xA5;
 
 // Runs `body` on a new thread whose stack is `bytes` long, above a guard
