@@ -46,9 +46,9 @@ const char* MediaStore::Store(Package* package, int number, const uint8_t* bytes
       case PartComparison::kOutOfMemory:
         throw std::bad_alloc();
       case PartComparison::kDifferent:
-        // Equal hashes of different bytes: this image gets a part of its own,
-        // and the key keeps naming the first one, so that no image is ever
-        // compared with more than one stored before it.
+        // Different bytes under an equal hash (or a package that failed):
+        // this image gets a part of its own, and the key keeps naming the
+        // first one, so that no image is compared with more than one other.
         break;
     }
   }
