@@ -48,7 +48,7 @@ nm -D "$root"/usr/lib/*/libooxmlwriter.so.0 | grep -q '__.*_chk@' || fail "libra
 # Where the documentation and the examples are: the tools carry the script
 # format and the example scripts, the development files the example host.
 for file in ooxmlwriter-tools/docs/script-format.md ooxmlwriter-tools/examples/showcase.jsonl \
-            ooxmlwriter-tools/examples/logo.png libooxmlwriter-dev/README.md \
+            ooxmlwriter-tools/examples/logo.png libooxmlwriter-dev/README.md libooxmlwriter-dev/NEWS.md \
             libooxmlwriter-dev/docs/script-format.md libooxmlwriter-dev/examples/host/memo_host.cpp; do
   [ -s "$root/usr/share/doc/$file" ] || fail "no /usr/share/doc/$file"
 done
