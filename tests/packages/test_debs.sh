@@ -6,6 +6,8 @@
 # installed, prints no warning and no error.
 #   test_debs.sh SOURCE_DIR WORK_DIR OUTPUT_DIR
 set -euo pipefail
+# (A reader in a pipeline reads to the end, > /dev/null rather than grep -q:
+# one that stops early kills the writer with SIGPIPE, a failure under pipefail.)
 source_dir="$1" work="$2" output="$3"
 debs="$work/debs" root="$work/root"
 rm -rf "$debs" "$root"
@@ -32,7 +34,7 @@ done
   fail "ooxmlwriter-tools: $(field ooxmlwriter-tools Depends)"
 runtime_deb="$debs/libooxmlwriter0_${version}_$(dpkg --print-architecture).deb"
 dpkg-deb --ctrl-tarfile "$runtime_deb" | tar -xO ./shlibs |
-  grep -qx "libooxmlwriter 0 libooxmlwriter0 (>= $version)" || fail "libooxmlwriter0 has no shlibs entry"
+  grep -x "libooxmlwriter 0 libooxmlwriter0 (>= $version)" > /dev/null || fail "libooxmlwriter0 has no shlibs entry"
 # ldconfig runs from the trigger only: no maintainer script of CPack's.
 control="$(dpkg-deb --ctrl-tarfile "$runtime_deb" | tar -t)"
 [[ "$control" != *postinst* && "$control" != *postrm* ]] || fail "libooxmlwriter0 has maintainer scripts: $control"
@@ -41,10 +43,10 @@ symbols="$(dpkg-deb --ctrl-tarfile "$runtime_deb" | tar -xO ./symbols | sed -n '
 exported="$(nm -D --defined-only "$root"/usr/lib/*/libooxmlwriter.so.0 | awk '{ print $3 }' | sort)"
 [ "$symbols" = "$exported" ] || fail "symbols file and exports differ: $(diff <(echo "$symbols") <(echo "$exported") | grep '^[<>]' | tr '\n' ' ')"
 # Bound at load time, read-only after relocation, stack protector, fortified.
-readelf -d "$root"/usr/lib/*/libooxmlwriter.so.0 | grep -q 'BIND_NOW\|FLAGS.*NOW' || fail "library not linked with -z now"
-readelf -l "$root"/usr/lib/*/libooxmlwriter.so.0 | grep -q GNU_RELRO || fail "library not linked with -z relro"
-nm -D "$root/usr/bin/ooxml-replay" | grep -q '__stack_chk_fail' || fail "ooxml-replay without stack protector"
-nm -D "$root"/usr/lib/*/libooxmlwriter.so.0 | grep -q '__.*_chk@' || fail "library not built with _FORTIFY_SOURCE"
+readelf -d "$root"/usr/lib/*/libooxmlwriter.so.0 | grep 'BIND_NOW\|FLAGS.*NOW' > /dev/null || fail "library not linked with -z now"
+readelf -l "$root"/usr/lib/*/libooxmlwriter.so.0 | grep GNU_RELRO > /dev/null || fail "library not linked with -z relro"
+nm -D "$root/usr/bin/ooxml-replay" | grep '__stack_chk_fail' > /dev/null || fail "ooxml-replay without stack protector"
+nm -D "$root"/usr/lib/*/libooxmlwriter.so.0 | grep '__.*_chk@' > /dev/null || fail "library not built with _FORTIFY_SOURCE"
 # Where the documentation and the examples are: the tools carry the script
 # format and the example scripts, the development files the example host.
 for file in ooxmlwriter-tools/docs/script-format.md ooxmlwriter-tools/examples/showcase.jsonl \
@@ -83,10 +85,10 @@ unpacked="$(realpath "$root/usr/lib/$multiarch/libooxmlwriter.so.0")"
   fail "ooxml-replay loads $(loaded "$root/usr/bin/ooxml-replay")"
 # (The showcase's package is the one the replay tests keep and validate.)
 (cd "$source_dir/examples" && "$root/usr/bin/ooxml-replay" showcase.jsonl -o "$work/showcase.docx") > /dev/null
-unzip -l "$work/showcase.docx" | grep -q ' word/document.xml$' || fail "showcase.docx holds no word/document.xml"
+unzip -l "$work/showcase.docx" | grep ' word/document.xml$' > /dev/null || fail "showcase.docx holds no word/document.xml"
 [ "$("$root/usr/bin/ooxml-replay" --version)" = "$(printf 'ooxml-replay %s\nlibooxmlwriter %s' "${version%-*}" "${version%-*}")" ] ||
   fail "ooxml-replay --version: $("$root/usr/bin/ooxml-replay" --version)"
-"$root/usr/bin/ooxml-replay" --help | grep -q "see /usr/share/doc/ooxmlwriter-tools/docs/script-format.md" ||
+"$root/usr/bin/ooxml-replay" --help | grep "see /usr/share/doc/ooxmlwriter-tools/docs/script-format.md" > /dev/null ||
   fail "ooxml-replay --help does not name the installed script format"
 # The man page names the installed files, every one of which is there, and
 # the environment variables the library reads.
