@@ -384,14 +384,14 @@ TEST(Bookmarks, GoWhereTheInsertionPointIs) {
          Paragraph([] { TextRun(u"next column"); }, &format);
        },
        "word/document.xml", "(//w:body/w:p)[1]", "(no text), B, next column"},
-      // The section's next paragraph follows the table.
+      // The next paragraph in reading order is the table's first.
       {"body_before_a_table",
        [] {
          AddBookmark(u"B");
          OneCellTable(2000, 0, 0, [] { Paragraph([] { TextRun(u"cell"); }); });
          Paragraph([] { TextRun(u"after the table"); });
        },
-       "word/document.xml", "(//w:body/w:p)[1]", "B, after the table"},
+       "word/document.xml", "//w:tc/w:p", "B, cell"},
       // Between the rows of a table: its next cell's paragraph.
       {"table_before_its_rows",
        [] { TwoRowTable([] { AddBookmark(u"B"); }, [] {}); },
@@ -531,9 +531,8 @@ TEST(Bookmarks, IdsAreUniqueInThePackage) {
   EXPECT_EQ(InternalLinkProblems(docx), std::vector<std::string>{});
 }
 
-TEST(Bookmarks, WithoutANameOrAPlaceThereIsNone) {
+TEST(Bookmarks, WithoutANameThereIsNone) {
   const Docx docx = WriteDocument("bookmarks_none.docx", [] {
-    AddBookmark(u"before any section");  // nothing open: nowhere to go
     Section();
     Paragraph([] {
       AddBookmark(nullptr);
@@ -542,6 +541,16 @@ TEST(Bookmarks, WithoutANameOrAPlaceThereIsNone) {
     });
   });
   EXPECT_EQ(docx.Xml("word/document.xml").Count("//w:bookmarkStart | //w:bookmarkEnd"), 0);
+}
+
+// Before any section the bookmark waits in the default section, as other
+// content does.
+TEST(Bookmarks, BeforeAnySectionGoesIntoTheDefaultSection) {
+  const Docx docx = WriteDocument("bookmarks_before_a_section.docx", [] {
+    AddBookmark(u"Start");
+    Paragraph([] { TextRun(u"text"); });
+  });
+  EXPECT_EQ(Children(docx.Xml("word/document.xml"), "(//w:body/w:p)[1]"), "Start, text");
 }
 
 TEST(Bookmarks, WithoutADocumentTheCallFails) {
