@@ -582,6 +582,26 @@ CallScript FootnoteParagraphsWithDropCaps() {
   return Generate(s);
 }
 
+// A bookmark waiting in a text box that a floating picture replaced: the
+// box was destroyed with the bookmark's reference to it, which the
+// generation then used (found by an independent random host, missed by
+// this fuzzer before its grammar combined the two).
+CallScript TextBoxReplacedUnderAWaitingBookmark() {
+  CallScript s;
+  Section(Create(s)).Text(2, u"a");
+  auto box = Zeroed<_BOX>();
+  box.width = 2000;
+  box.height = 1000;
+  s.Set(Record::kBox, box).Do(Op::kAddTextBox).U8(0);
+  s.Do(Op::kAddBookmark).U8(Slot(2));
+  auto picture = Zeroed<_IRREGULARPICTUREFORMAT>();
+  picture.bounds = _RECT{0, 0, 100, 100};
+  picture.bandCount = 1;
+  s.SetEntry(Record::kBand, 0, _RECT{0, 0, 100, 100});
+  s.Set(Record::kIrregularPictureFormat, picture).Do(Op::kAddIrregularPicture).U8(0);
+  return Generate(s);
+}
+
 void Write(const std::string& folder, const char* prefix,
            const std::vector<std::pair<const char*, std::function<CallScript()>>>& scripts) {
   for (const auto& [name, make] : scripts) {
@@ -626,7 +646,8 @@ int main(int argc, char** argv) {
            {"style_call_without_document", StyleCallWithoutDocument},
            {"style_record_without_its_tab_stops", StyleRecordWithoutItsTabStops},
            {"hyperlink_without_scheme_with_colon", HyperlinkWithoutSchemeWithColon},
-           {"footnote_paragraphs_with_drop_caps", FootnoteParagraphsWithDropCaps}});
+           {"footnote_paragraphs_with_drop_caps", FootnoteParagraphsWithDropCaps},
+           {"text_box_replaced_under_a_waiting_bookmark", TextBoxReplacedUnderAWaitingBookmark}});
   }
   return 0;
 }
