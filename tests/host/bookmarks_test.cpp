@@ -294,16 +294,21 @@ struct PlaceCase {
   std::string expected;   // that paragraph's children, as a list of names and texts
 };
 
-// A table of one column and two rows, each row's call preceded by its
-// function, and `beforeExit` before ExitTable.
-void TwoRowTable(const std::function<void()>& beforeFirstRow, const std::function<void()>& beforeSecondRow,
-                 const std::function<void()>& beforeExit = [] {}) {
+// Opens a table of one column 2000 twips wide, without rows.
+void OpenOneColumnTable() {
   const int32_t widths[] = {2000};
   _TABLEFORMAT table{};
   table.columnCount = 1;
   table.columnWidths = widths;
   table.justification = -1;
   AddTable(&table);
+}
+
+// A table of one column and two rows, each row's call preceded by its
+// function, and `beforeExit` before ExitTable.
+void TwoRowTable(const std::function<void()>& beforeFirstRow, const std::function<void()>& beforeSecondRow,
+                 const std::function<void()>& beforeExit = [] {}) {
+  OpenOneColumnTable();
   for (int32_t r = 0; r < 2; ++r) {
     (r == 0 ? beforeFirstRow : beforeSecondRow)();
     _TABLECELLFORMAT cell{};
@@ -570,7 +575,23 @@ struct LostCase {
   const char* part;
   const char* paragraph;  // XPath of the paragraph that must hold it
   std::string expected;   // that paragraph's children (Children)
+  std::vector<std::u16string> names = {u"a"};  // given to AddBookmark
 };
+
+// Writes the case's document, after a link to "a", checks where the
+// bookmark went and that every bookmark and link is sound; returns the part.
+XmlPart WriteLostCase(const std::string& prefix, const LostCase& c) {
+  const BookmarkCalls calls{c.names, {u"a"}};
+  const Docx docx = WriteDocument(prefix + c.name + ".docx", [&] {
+    Section();
+    TextParagraph(u"start");
+    LinkTo(u"a");
+    c.calls();
+  });
+  EXPECT_EQ(Children(docx.Xml(c.part), c.paragraph), c.expected);
+  EXPECT_EQ(InternalLinkProblems(docx, &calls), std::vector<std::string>{});
+  return docx.Xml(c.part);
+}
 
 // A floating picture given while a text box is open takes the box's place
 // and destroys it: the bookmarks of the box, pending or placed, go into the
@@ -603,7 +624,7 @@ TEST(PendingBookmarks, SurviveTheirTextBoxGivingWayToAPicture) {
          AnchoredPicture(true);
          AddTextBoxFinished();
        },
-       "word/document.xml", "/w:document/w:body/w:p[3]", "00, in, a"},
+       "word/document.xml", "/w:document/w:body/w:p[3]", "00, in, a", {u"in", u"a"}},
       {"in_a_header", [] {
          AddHeader(LE_WHEREVISIBLE_DEFAULT);
          _BOX box = PlainBox();
@@ -617,18 +638,7 @@ TEST(PendingBookmarks, SurviveTheirTextBoxGivingWayToAPicture) {
   };
   for (const LostCase& c : cases) {
     SCOPED_TRACE(c.name);
-    BookmarkCalls calls{{u"a"}, {u"a"}};
-    if (std::string(c.name) == "paragraph_before_the_bookmark") calls.names.push_back(u"in");
-    const Docx docx = WriteDocument(std::string("bookmarks_text_box_replaced_") + c.name + ".docx", [&] {
-      Section();
-      TextParagraph(u"start");
-      LinkTo(u"a");
-      c.calls();
-    });
-    const XmlPart xml = docx.Xml(c.part);
-    EXPECT_EQ(xml.Count("//w:txbxContent"), 0);
-    EXPECT_EQ(Children(xml, c.paragraph), c.expected);
-    EXPECT_EQ(InternalLinkProblems(docx, &calls), std::vector<std::string>{});
+    EXPECT_EQ(WriteLostCase("bookmarks_text_box_replaced_", c).Count("//w:txbxContent"), 0);
   }
 }
 
@@ -670,12 +680,7 @@ TEST(PendingBookmarks, GoWhereTheirContainerEnds) {
        "word/document.xml", "/w:document/w:body/w:p[4]", "a"},
       {"table_with_no_rows", [] {
          Paragraph([] { TextRun(u"before"); });
-         const int32_t widths[] = {2000};
-         _TABLEFORMAT table{};
-         table.columnCount = 1;
-         table.columnWidths = widths;
-         table.justification = -1;
-         AddTable(&table);
+         OpenOneColumnTable();
          AddBookmark(u"a");
          ExitTable(0);
        },
@@ -685,16 +690,7 @@ TEST(PendingBookmarks, GoWhereTheirContainerEnds) {
   };
   for (const LostCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const BookmarkCalls calls{{u"a"}, {u"a"}};
-    const Docx docx = WriteDocument(std::string("bookmarks_container_ends_") + c.name + ".docx", [&] {
-      Section();
-      TextParagraph(u"start");
-      LinkTo(u"a");
-      c.calls();
-    });
-    const XmlPart xml = docx.Xml(c.part);
-    EXPECT_EQ(Children(xml, c.paragraph), c.expected);
-    EXPECT_EQ(InternalLinkProblems(docx, &calls), std::vector<std::string>{});
+    WriteLostCase("bookmarks_container_ends_", c);
   }
 }
 
