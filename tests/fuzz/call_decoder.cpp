@@ -328,6 +328,7 @@ class Decoder {
       for (std::string& rule : ooxml_test::BookmarkFaults(items, &bookmarkCalls)) rules.push_back(std::move(rule));
       for (std::string& rule : ooxml_test::LinePlacementFaults(items, linesAfterTables))
         rules.push_back(std::move(rule));
+      replay_.linesPlaced += static_cast<int>(linesAfterTables.size());
       for (const std::string& rule : rules) {
         if (IsOpenFault(rule))
           replay_.openFaults.push_back(rule);

@@ -133,10 +133,12 @@ class Grammar {
     }
   }
 
+  // The productions added later take residues above the first ones', so
+  // that the choices of the seeds keep their meaning.
   void SectionStep(uint8_t choice) {
-    switch (choice % 18) {
-      case 16: return Bookmark(Next());
-      case 17: return Picture(Next());
+    if (choice % 32 == 16) return Bookmark(Next());
+    if (choice % 32 == 17) return Picture(Next());
+    switch (choice % 16) {
       case 0: case 1: case 2: case 3: return Paragraph(Next());
       case 4: return Table(Next());
       case 5: return TextBox(Next());
@@ -161,14 +163,14 @@ class Grammar {
   // Headers, footers, cells and text boxes hold paragraphs, tables and
   // floating objects, and close with their own call.
   void StoryStep(uint8_t choice, Op close) {
-    switch (choice % 10) {
+    if (choice % 16 == 8) return Bookmark(Next());
+    // In a text box, a floating picture takes its place.
+    if (choice % 16 == 9) return Picture(Next());
+    switch (choice % 8) {
       case 0: case 1: case 2: return Paragraph(Next());
       case 3: return Table(Next());
       case 4: return Top() == Kind::kTextBox ? Paragraph(Next()) : TextBox(Next());
       case 5: return RuleLine(Next());
-      case 6: return Bookmark(Next());
-      // In a text box, a floating picture takes its place.
-      case 7: return Picture(Next());
       default: return Close(close);
     }
   }
@@ -240,8 +242,8 @@ class Grammar {
   }
 
   void ParagraphStep(uint8_t choice) {
-    switch (choice % 15) {
-      case 11: return Bookmark(Next());
+    if (choice % 28 == 14) return Bookmark(Next());
+    switch (choice % 14) {
       case 0: case 1: case 2: return Run(Next());
       case 3: Link(Next()); return Run(Next(), 4);
       case 4: {
@@ -345,8 +347,8 @@ class Grammar {
   }
 
   void TableStep(uint8_t choice) {
-    if (choice % 5 == 3) return Close(Op::kExitTable);
-    if (choice % 5 == 4) return Bookmark(Next());
+    if (choice % 8 == 4) return Bookmark(Next());
+    if (choice % 4 == 3) return Close(Op::kExitTable);
     const uint8_t variant = Next();
     TableShape& shape = rows_.back();
     auto row = Zeroed<_TABLEROWFORMAT>();

@@ -582,6 +582,23 @@ CallScript FootnoteParagraphsWithDropCaps() {
   return Generate(s);
 }
 
+// The grammar's document of where content lands: a rule line, a bookmark
+// before a table, the table, a rule line after it (which the oracle checks
+// is anchored after the table), a link to the bookmark.
+CallScript GrammarPlacement() {
+  const uint8_t choices[] = {
+      0, 0, 0,          // document, section
+      9, 0, 16, 0,      // a rule line, a bookmark
+      4, 0, 0, 0,       // a table of one column, a row
+      0, 0, 11, 7, 3,   // the cell's paragraph; the cell's and the table's end
+      9, 0,             // a rule line after the table
+      0, 0, 3, 32, 0, 11,  // a paragraph with a link to the bookmark
+  };
+  CallScript s;
+  s.Grammar(std::string_view(reinterpret_cast<const char*>(choices), sizeof choices));
+  return s;
+}
+
 // A bookmark waiting in a text box that a floating picture replaced: the
 // box was destroyed with the bookmark's reference to it, which the
 // generation then used (found by an independent random host, missed by
@@ -638,6 +655,7 @@ int main(int argc, char** argv) {
       {"grammar_containers", GrammarContainers},
       {"grammar_random", GrammarRandom},
       {"bookmarks", Bookmarks},
+      {"grammar_placement", GrammarPlacement},
   };
   Write(argv[1], "seed_", seeds);
   if (argc == 3) {
