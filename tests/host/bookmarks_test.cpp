@@ -48,17 +48,6 @@ void FootnoteParagraph(const std::function<void()>& runs) {
   Paragraph(runs, &format);
 }
 
-// The XML parts that hold text: the main document, headers, footers and
-// footnotes.
-std::vector<std::string> StoryParts(const Docx& docx) {
-  std::vector<std::string> parts;
-  for (const std::string& name : docx.Names())
-    if (name == "word/document.xml" || name == "word/footnotes.xml" || name.starts_with("word/header") ||
-        name.starts_with("word/footer"))
-      parts.push_back(name);
-  return parts;
-}
-
 // The package's items, for the conformance rules of its bookmarks.
 std::map<std::string, std::string> Items(const Docx& docx) {
   std::map<std::string, std::string> items;
