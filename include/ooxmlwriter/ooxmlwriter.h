@@ -652,9 +652,13 @@ OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format);
 
 /* Places a bookmark named `name` at the insertion point: after the runs of
  * the open paragraph, or, when no paragraph is open, at the start of the
- * next paragraph of the current section, cell, text box, header, footer or
- * footnote, or between a table's rows of its next cell (at the end of the
- * last paragraph there if no other follows). A
+ * next paragraph the host opens in the current section, cell, text box,
+ * header, footer or footnote; given just before a table or between its
+ * rows, in the first paragraph of one of the next row's cells. One that no
+ * such paragraph takes goes at the end of the paragraph nearest before it,
+ * or into the empty paragraph an empty container is given; one in a text
+ * box that a floating picture replaces goes into the paragraph that
+ * anchored the box. Before any section it goes into the default one. A
  * hyperlink whose url is "#" followed by the same name leads to it, whether
  * AddHyperLink comes before or after. The name written follows Word's rules:
  * at most 40 characters, ASCII letters, digits and '_' (any other character

@@ -13,12 +13,9 @@ Paragraph* Cell::InsertParagraph(const WordProcessingMLDocument&,
 
 Table* Cell::AddTable(std::unique_ptr<Table> table) { return Append(std::move(table)); }
 
-TextRun& Cell::PlaceFloating(const WordProcessingMLDocument& document) {
-  return PlaceInParagraphOfItsOwn(document);
-}
-
-bool Cell::RemoveLastParagraph(const Paragraph& paragraph) {
-  return RemoveLastParagraphOf(children, paragraph);
+const AnchorPolicy& Cell::Anchors() const {
+  static constexpr AnchorPolicy kCellAnchors{};
+  return kCellAnchors;
 }
 
 void Cell::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {

@@ -22,21 +22,14 @@ constexpr AnchorPolicy kFootnoteAnchors{.spaceBeforeHonoured = true};
 
 }  // namespace
 
+const AnchorPolicy& Footnote::Anchors() const { return kFootnoteAnchors; }
+
 Paragraph* Footnote::InsertParagraph(const WordProcessingMLDocument&,
                                      std::unique_ptr<Paragraph> paragraph) {
-  return AddParagraphAfterAnchors({children, lastParagraph}, std::move(paragraph),
-                                  kFootnoteAnchors, 0);
+  return AddParagraphAfterAnchors(children, std::move(paragraph), kFootnoteAnchors, 0);
 }
 
 Table* Footnote::AddTable(std::unique_ptr<Table> table) { return Append(std::move(table)); }
-
-TextRun& Footnote::PlaceFloating(const WordProcessingMLDocument& document) {
-  return PlaceInParagraphOfItsOwn(document);
-}
-
-bool Footnote::RemoveLastParagraph(const Paragraph& paragraph) {
-  return RemoveLastParagraphOf({children, lastParagraph}, paragraph);
-}
 
 void Footnote::WriteOwnMark(WordProcessingMLDocument& document, xmlNodePtr run,
                             std::string& text) const {

@@ -8,7 +8,6 @@
 #include "elements/attribute.h"
 #include "elements/line_shape.h"
 #include "elements/table.h"
-#include "elements/text_box.h"
 #include "parts/part_serializer.h"
 #include "parts/wordprocessingml_document.h"
 
@@ -28,36 +27,23 @@ bool HoldsPageLine(const TextRun& run) {
 
 }  // namespace
 
-constexpr AnchorPolicy kSectionAnchors{.spaceBeforeHonoured = true, .framedLayout = true,
-                                       .markSize = 2};
+constexpr AnchorPolicy kSectionAnchors{.sharesAnchorParagraph = true, .spaceBeforeHonoured = true,
+                                       .framedLayout = true, .markSize = 2};
+
+const AnchorPolicy& Section::Anchors() const { return kSectionAnchors; }
+
+void Section::PlacedFloating(FloatingKind kind) {
+  if (kind == FloatingKind::kTextBox) holdsTextBox = true;
+}
 
 Paragraph* Section::InsertParagraph(const WordProcessingMLDocument& document,
                                     std::unique_ptr<Paragraph> paragraph) {
   const int32_t mode = document.settings.compatibilityMode;
   if (FollowsFramedLayout(*paragraph, kSectionAnchors, mode)) holdsFramedParagraph = true;
-  return AddParagraphAfterAnchors({children, lastParagraph}, std::move(paragraph), kSectionAnchors,
-                                  mode);
+  return AddParagraphAfterAnchors(children, std::move(paragraph), kSectionAnchors, mode);
 }
 
 Table* Section::AddTable(std::unique_ptr<Table> table) { return Append(std::move(table)); }
-
-TextRun& Section::PlaceFloating(const WordProcessingMLDocument&) {
-  return AppendAnchorRun({children, lastParagraph}, kSectionAnchors);
-}
-
-bool Section::RemoveLastParagraph(const Paragraph& paragraph) {
-  return RemoveLastParagraphOf({children, lastParagraph}, paragraph);
-}
-
-TextBox* Section::AnchorTextBox(std::unique_ptr<TextBox> box) {
-  holdsTextBox = true;
-  return TextBox::Anchor(std::move(box), AppendAnchorRun({children, lastParagraph}, kSectionAnchors),
-                         children);
-}
-
-void Section::AnchorLine(std::unique_ptr<LineShape> line) {
-  AppendAnchorRun({children, lastParagraph}, kSectionAnchors).AppendFloating(std::move(line));
-}
 
 void Section::AdjustForLayout(int32_t compatibilityMode) {
   if (compatibilityMode < kFramedLayoutMode) return;
@@ -82,10 +68,7 @@ void Section::MoveRuleLinesOutOfFrames() {
     runs.erase(moved, runs.end());
   }
   if (lines.empty()) return;
-  if (!target) {
-    target = Append(std::make_unique<Paragraph>());
-    lastParagraph = target;
-  }
+  if (!target) target = Append(std::make_unique<Paragraph>());
   target->InsertRunsAtFront(std::move(lines));
 }
 

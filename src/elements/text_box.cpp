@@ -11,10 +11,17 @@
 #include "elements/vml_style.h"
 
 namespace ooxml {
-TextBox* TextBox::Anchor(std::unique_ptr<TextBox> box, TextRun& run, ElementList& content) {
+TextBox* TextBox::Anchor(std::unique_ptr<TextBox> box, const WordProcessingMLDocument& document,
+                         BlockContainer& container) {
+  TextRun& run = container.PlaceFloating(document, FloatingKind::kTextBox);
   box->anchorRun = &run;
-  box->anchorContent = &content;
+  box->anchorContainer = &container;
   return run.AppendFloating(std::move(box));
+}
+
+const AnchorPolicy& TextBox::Anchors() const {
+  static constexpr AnchorPolicy kTextBoxAnchors{};
+  return kTextBoxAnchors;
 }
 
 Paragraph* TextBox::InsertParagraph(const WordProcessingMLDocument&,
@@ -32,17 +39,9 @@ Table* TextBox::AddTable(std::unique_ptr<Table> table) {
   return content.Append(std::move(table));
 }
 
-TextRun& TextBox::PlaceFloating(const WordProcessingMLDocument& document) {
-  return PlaceInParagraphOfItsOwn(document);
-}
-
-bool TextBox::RemoveLastParagraph(const Paragraph& paragraph) {
-  return RemoveLastParagraphOf(content.children, paragraph);
-}
-
 Paragraph* TextBox::AnchorParagraph() const {
-  if (!anchorContent || !anchorRun) return nullptr;
-  for (const auto& element : *anchorContent) {
+  if (!anchorContainer || !anchorRun) return nullptr;
+  for (const auto& element : anchorContainer->Blocks()) {
     auto* paragraph = dynamic_cast<Paragraph*>(element.get());
     if (!paragraph) continue;
     for (const auto& run : paragraph->children)

@@ -45,6 +45,13 @@ std::string RegisterHyperlinkIn(WordProcessingMLDocument& document, TextPart par
   return document.RegisterHyperlink(target);
 }
 
+void ShowImageIn(WordProcessingMLDocument& document, TextPart part, const std::string& id) {
+  if (part.headerFooter)
+    part.headerFooter->imageIds.insert(id);
+  else if (part.footnotes)
+    document.footnotes.imageIds.insert(id);
+}
+
 void CurrentHyperlink::Start(TextPart part, std::string id, std::string target) {
   Clear();
   ids_[{part.headerFooter, part.footnotes}] = std::move(id);
@@ -72,23 +79,28 @@ std::string CurrentHyperlink::IdIn(WordProcessingMLDocument& document, TextPart 
   return entry->second;
 }
 
-TextPart Session::PartOfTop() const {
+TextPart Session::PartAt(size_t index) const {
   const auto& entries = stack.Entries();
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    if (auto* header = entry->As<WordProcessingMLHeader>()) return {header, false};
-    if (auto* footer = entry->As<WordProcessingMLFooter>()) return {footer, false};
-    if (entry->kind() == EntryKind::kFootnote) return {nullptr, true};
-    // A text box lives in the header or footer that was on top when it was
-    // opened, and in the body otherwise (opened in a header's cell or in a
-    // footnote, it is anchored in the last section).
-    if (entry->kind() == EntryKind::kTextBox) {
-      const auto below = std::next(entry);
-      if (below != entries.rend() && (below->kind() == EntryKind::kHeader ||
-                                      below->kind() == EntryKind::kFooter))
-        continue;
-      return {};
-    }
+  for (size_t i = std::min(index + 1, entries.size()); i-- > 0;) {
+    const StackEntry& entry = entries[i];
+    if (auto* header = entry.As<WordProcessingMLHeader>()) return {header, false};
+    if (auto* footer = entry.As<WordProcessingMLFooter>()) return {footer, false};
+    if (entry.kind() == EntryKind::kFootnote) return {nullptr, true};
+    // A text box lives where it was anchored when it was opened.
+    if (entry.kind() == EntryKind::kTextBox) return i == 0 ? TextPart{} : PartOfTextBoxOn(entries[i - 1]);
   }
+  return {};
+}
+
+TextPart Session::PartOfTop() const {
+  return stack.Empty() ? TextPart{} : PartAt(stack.Entries().size() - 1);
+}
+
+TextPart Session::PartOfNewTextBox() const { return PartOfTextBoxOn(stack.Top()); }
+
+TextPart Session::PartOfTextBoxOn(const StackEntry& below) {
+  if (auto* header = below.As<WordProcessingMLHeader>()) return {header, false};
+  if (auto* footer = below.As<WordProcessingMLFooter>()) return {footer, false};
   return {};
 }
 

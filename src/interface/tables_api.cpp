@@ -143,7 +143,11 @@ extern "C" OOXMLWRITER_API void AddTable(_TABLEFORMAT* format) {
     auto table = NewTable(*format, top);
     if (format->spaceBefore > kSpacerLine)
       container->AddParagraph(*session.document, Spacer(format->spaceBefore - kSpacerLine, 0));
-    session.stack.Push(StackEntry::Of(container->AddTable(std::move(table))));
+    Table* stored = container->AddTable(std::move(table));
+    // A bookmark given just before the table goes into its first cell
+    // paragraph, whatever spacer came before the table.
+    AwaitTable(session, *container, *stored);
+    session.stack.Push(StackEntry::Of(stored));
   });
 }
 

@@ -29,28 +29,21 @@ std::string WordProcessingMLHeaderFooter::RegisterHyperlink(const std::string& t
 
 namespace {
 
-constexpr AnchorPolicy kHeaderFooterAnchors{};
+constexpr AnchorPolicy kHeaderFooterAnchors{.sharesAnchorParagraph = true};
 
 }  // namespace
 
+const AnchorPolicy& WordProcessingMLHeaderFooter::Anchors() const { return kHeaderFooterAnchors; }
+
 Paragraph* WordProcessingMLHeaderFooter::InsertParagraph(const WordProcessingMLDocument&,
                                                          std::unique_ptr<Paragraph> paragraph) {
-  return AddParagraphAfterAnchors({content, lastParagraph}, std::move(paragraph),
-                                  kHeaderFooterAnchors, 0);
+  return AddParagraphAfterAnchors(content, std::move(paragraph), kHeaderFooterAnchors, 0);
 }
 
 Table* WordProcessingMLHeaderFooter::AddTable(std::unique_ptr<Table> table) {
   Table* stored = table.get();
   content.push_back(std::move(table));
   return stored;
-}
-
-TextRun& WordProcessingMLHeaderFooter::PlaceFloating(const WordProcessingMLDocument&) {
-  return AppendAnchorRun({content, lastParagraph}, kHeaderFooterAnchors);
-}
-
-bool WordProcessingMLHeaderFooter::RemoveLastParagraph(const Paragraph& paragraph) {
-  return RemoveLastParagraphOf({content, lastParagraph}, paragraph);
 }
 
 WordProcessingMLHeader::WordProcessingMLHeader(int number)

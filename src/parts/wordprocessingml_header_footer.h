@@ -33,21 +33,19 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart, public BlockCo
   std::string RegisterHyperlink(const std::string& target);
   // Container operations. A paragraph takes the runs of an anchor paragraph
   // just before it, whatever that one's space before
-  // (AddParagraphAfterAnchors); floating objects go into the part's anchor
+  // (AddParagraphAfterAnchors); text boxes share the part's anchor
   // paragraph, whose mark keeps its size.
   Table* AddTable(std::unique_ptr<Table> table) override;
-  TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
-  bool RemoveLastParagraph(const Paragraph& paragraph) override;
-  const ElementList& Blocks() const override { return content; }
 
   ElementList content;
-  Paragraph* lastParagraph = nullptr;  // not owned
   std::map<std::string, std::string> hyperlinks;
   // Images shown in this part, by the relationship ids the main document
   // gives them: the part relates them too, so that each id resolves here.
   std::set<std::string> imageIds;
 
  private:
+  ElementList& Content() override { return content; }
+  const AnchorPolicy& Anchors() const override;
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
 

@@ -269,14 +269,20 @@ TEST(Diagnostics, BookmarksAndLinksThatGoNowhere) {
                  "{\"call\": \"AddTable\", \"table\": {\"justification\": -1}}\n"
                  "{\"call\": \"AddBookmark\", \"name\": \"in a dropped table\"}\n"
                  "{\"call\": \"ExitTable\"}\n"
-                 "{\"call\": \"ExitParagraph\"}\n");
+                 "{\"call\": \"AddHyperLink\", \"format\": {\"url\": \"#missing\"}}\n"
+                 "{\"call\": \"AddTextRun\", \"text\": \"link\", \"charFormat\": {}, \"inHyperlink\": true}\n"
+                 "{\"call\": \"ExitParagraph\"}\n"
+                 "{\"call\": \"AddBookmark\", \"name\": \"after the text\"}\n");
   EXPECT_EQ(DiagnosticsOfReplay(folder, {"b.jsonl", "-o", "b.docx"}),
             "call 3 AddBookmark: bookmark dropped: its name is null or empty\n"
             "call 5 AddHyperLink: hyperlink leads nowhere: its url is \"#\" without a name: the runs are "
             "written without a link\n"
             "call 6 AddTable: table dropped: no container takes it (the top is a paragraph)\n"
-            "call 7 AddBookmark: bookmark dropped: no paragraph, container or table is open (the top is a "
-            "dropped element: a table)\n");
+            "call 7 AddBookmark: bookmark placed outside: it was given inside an element the document "
+            "dropped (the top is a dropped element: a table)\n"
+            "call 13 GenerateOOXMLDocument: bookmark placed at the end: no paragraph of the host's came "
+            "after it (after_the_text)\n"
+            "call 13 GenerateOOXMLDocument: link leads nowhere: no bookmark of its name was given (missing)\n");
 }
 
 // The library records the calls of a host; replaying the record makes the

@@ -114,7 +114,6 @@ TEST(SectionProperties, NewParagraphTakesTheRunsOfAnAnchorParagraph) {
 
     EXPECT_EQ(section.children.size(), c.contentSize) << c.what;
     EXPECT_EQ(stored->children.size(), c.newParagraphRuns) << c.what;
-    EXPECT_EQ(section.lastParagraph, stored) << c.what;
     EXPECT_EQ(section.Last(), stored) << c.what;
     EXPECT_EQ(section.holdsFramedParagraph, c.holdsFramedParagraph) << c.what;
   }
