@@ -55,7 +55,7 @@ class Footnote final : public ContainerElement, public BlockContainer {
   // Writes the footnote's own mark into the run node of one of its
   // paragraphs and takes the mark, as the host repeated it at the start of
   // the footnote's text, off the front of `text` (that run's first text).
-  void WriteOwnMark(WordProcessingMLDocument& document, xmlNodePtr run, std::string& text) const;
+  void WriteOwnMark(WriteContext& context, std::string& text) const;
 
   int32_t id = kUnset;  // in the footnotes part, from 1
   Paragraph* lastParagraph = nullptr;  // of the content; not owned
@@ -68,7 +68,7 @@ class Footnote final : public ContainerElement, public BlockContainer {
  protected:
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

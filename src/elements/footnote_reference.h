@@ -23,7 +23,7 @@ class FootnoteReference final : public Element {
   bool IsSet() const override { return footnote && hasContent; }
   // The reference node, followed by the mark text as a sibling "w:t" when the
   // mark is custom; returns the reference node.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override;
+  bool Write(WriteContext& context) const override;
 
   Footnote* footnote;  // not owned
   // Numbering, filled by the footnotes part before the save.

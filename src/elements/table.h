@@ -18,7 +18,7 @@ class Table : public ContainerElement {
   TableGrid grid;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

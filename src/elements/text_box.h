@@ -46,7 +46,7 @@ class TextBox final : public Element, public BlockContainer {
   Paragraph* AnchorParagraph() const;
 
   // `parent` is the anchoring run's node.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override;
+  bool Write(WriteContext& context) const override;
 
   Shape shape;
   // Inner margins between frame and text, whole points.
@@ -72,7 +72,7 @@ class TextBox final : public Element, public BlockContainer {
                              std::unique_ptr<Paragraph> paragraph) override;
   bool HoldsCircledText() const;
   bool HoldsOnlyPictures() const;
-  void WriteTextBox(WordProcessingMLDocument& document, xmlNodePtr frame) const;
+  void WriteTextBox(WriteContext& context) const;
 };
 
 }  // namespace ooxml

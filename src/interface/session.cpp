@@ -1,7 +1,5 @@
 #include "interface/session.h"
 
-#include <libxml/parser.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -23,17 +21,13 @@ std::unique_ptr<Session>& SessionSlot() {
 constexpr size_t kLastErrorSize = 512;
 char lastError[kLastErrorSize] = "";
 
-// Library load and unload: libxml2's parser library is set up once.
+// Library unload: an open document is destroyed before the library goes.
 struct LibraryLifetime {
   LibraryLifetime() {
-    xmlInitParser();
     // Constructed before this object, so destroyed after it.
     SessionSlot();
   }
-  ~LibraryLifetime() {
-    SessionSlot().reset();
-    xmlCleanupParser();
-  }
+  ~LibraryLifetime() { SessionSlot().reset(); }
 };
 
 }  // namespace

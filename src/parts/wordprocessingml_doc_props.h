@@ -12,8 +12,8 @@ namespace ooxml {
 class WordProcessingMLDocProps : public WordProcessingMLPart {
  public:
   WordProcessingMLDocProps();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WordProcessingMLDocument& document, WriteContext& context, Package* package,
+                const char* partHandle) override;
 
   // UTF-8; empty values are left out.
   std::string title;

@@ -17,13 +17,19 @@ WordProcessingMLDocument::~WordProcessingMLDocument() {
   if (package) PackageClose(package, 0);
 }
 
-XmlDoc WordProcessingMLDocument::BuildXml(WordProcessingMLDocument& document, Package* package,
-                                          const char* partHandle) {
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("w:document", &root);
+void WordProcessingMLDocument::WriteXml(WordProcessingMLDocument& document, WriteContext& context,
+                                        Package* package, const char* partHandle) {
   footnotes.PrepareNumbering();
   for (Section& section : body.sections) section.AdjustForLayout(settings.compatibilityMode);
-  body.Write(document, root);
+
+  XmlWriter& out = context.out;
+  StartPartRoot(out, "w:document");
+  // Everything up to the first block goes to the stream alone; the blocks
+  // follow as they are written (DocumentWriteContext::BlockWritten).
+  out.Start(body.name);
+  out.CloseStartTag();
+  out.Flush();
+  body.WriteSections(context);
 
   coreProperties.Save(document, package, nullptr);
   extendedProperties.Save(document, package, nullptr);
@@ -38,7 +44,11 @@ XmlDoc WordProcessingMLDocument::BuildXml(WordProcessingMLDocument& document, Pa
   styles.Save(document, package, partHandle);
   settings.Save(document, package, partHandle);
   footnotes.Save(document, package, partHandle);
-  return doc;
+
+  // The rest of the body, then the end tags on their own.
+  out.Flush();
+  out.End();
+  EndPartRoot(out);
 }
 
 WordProcessingMLHeader& WordProcessingMLDocument::AddHeaderPart(int32_t whereVisible,

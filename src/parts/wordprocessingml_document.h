@@ -34,8 +34,8 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   WordProcessingMLDocument();
   ~WordProcessingMLDocument() override;
 
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WordProcessingMLDocument& document, WriteContext& context, Package* package,
+                const char* partHandle) override;
 
   Section* LastSection() { return body.LastSection(); }
   // A new header or footer part ("hId0", "fId0", ...) and its reference in
@@ -72,6 +72,10 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   std::unique_ptr<FileDestination> fileDestination;  // file mode only
   std::string destinationName;                // memory mode only: the host stream name
   std::unique_ptr<MemoryBuffer> memoryBuffer;  // memory mode only
+
+ protected:
+  // The body's blocks are handed on at block ends (DocumentWriteContext).
+  std::size_t WriterChunk() const override { return 0; }
 };
 
 }  // namespace ooxml

@@ -10,8 +10,8 @@ namespace ooxml {
 class WordProcessingMLExtProps : public WordProcessingMLPart {
  public:
   WordProcessingMLExtProps();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WordProcessingMLDocument& document, WriteContext& context, Package* package,
+                const char* partHandle) override;
 
   // UTF-8; empty values are left out.
   std::string manager;

@@ -16,8 +16,8 @@ namespace ooxml {
 class WordProcessingMLFonts : public WordProcessingMLPart {
  public:
   WordProcessingMLFonts();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WordProcessingMLDocument& document, WriteContext& context, Package* package,
+                const char* partHandle) override;
 
   // Adds a copy of `font` unless its name is already there (the first
   // registration of a name wins). A font without a name is not added.

@@ -23,8 +23,8 @@ class WordProcessingMLFootnotes : public WordProcessingMLPart {
  public:
   WordProcessingMLFootnotes();
   ~WordProcessingMLFootnotes() override;
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WordProcessingMLDocument& document, WriteContext& context, Package* package,
+                const char* partHandle) override;
 
   // A new footnote, ids from 1, made for a run that carries a mark; the host's
   // id finds it again unless an earlier footnote holds that id already.

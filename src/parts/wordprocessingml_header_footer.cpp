@@ -10,15 +10,15 @@
 
 namespace ooxml {
 
-XmlDoc WordProcessingMLHeaderFooter::BuildXml(WordProcessingMLDocument& document, Package* package,
-                                              const char* partHandle) {
+void WordProcessingMLHeaderFooter::WriteXml(WordProcessingMLDocument& document,
+                                            WriteContext& context, Package* package,
+                                            const char* partHandle) {
   for (const auto& [id, target] : hyperlinks)
     RelateExternal(package, partHandle, id.c_str(), target.c_str());
   document.RelateImages(package, partHandle, imageIds);
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument(rootName_, &root);
-  for (const auto& element : content) element->Write(document, root);
-  return doc;
+  StartPartRoot(context.out, rootName_);
+  for (const auto& element : content) element->Write(context);
+  EndPartRoot(context.out);
 }
 
 std::string WordProcessingMLHeaderFooter::RegisterHyperlink(const std::string& target) {

@@ -27,8 +27,8 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart, public BlockCo
         rootName_(rootName),
         hyperlinkPrefix_(hyperlinkPrefix) {}
 
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WordProcessingMLDocument& document, WriteContext& context, Package* package,
+                const char* partHandle) override;
   // A hyperlink shown in this part: "hhId1", "fhId2", ...
   std::string RegisterHyperlink(const std::string& target);
   // Container operations. A paragraph takes the runs of an anchor paragraph

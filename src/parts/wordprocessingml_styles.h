@@ -35,8 +35,8 @@ class WordProcessingMLStyles : public WordProcessingMLPart {
   };
 
   WordProcessingMLStyles();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WordProcessingMLDocument& document, WriteContext& context, Package* package,
+                const char* partHandle) override;
 
   // A number that is registered already keeps its first style.
   void AddParagraphStyle(int32_t number, const std::string& name,

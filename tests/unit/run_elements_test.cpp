@@ -13,6 +13,7 @@
 #include "elements/soft_hyphen.h"
 #include "elements/text_run.h"
 #include "parts/wordprocessingml_document.h"
+#include "written_xml.h"
 
 using namespace ooxml;
 
@@ -21,13 +22,7 @@ namespace {
 // What `element` writes under an empty root, one line per top node.
 std::string Written(const Element& element) {
   WordProcessingMLDocument document;
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("root", &root);
-  element.Write(document, root);
-  std::string out;
-  for (xmlNodePtr node = root->children; node; node = node->next)
-    out += (out.empty() ? "" : " ") + ooxml_test::FlatNode(node);
-  return out;
+  return ooxml_test::WrittenFlat(document, element);
 }
 
 template <class T>
@@ -121,10 +116,9 @@ TEST(RunElements, FontsFallBackToTheMainName) {
 // Writes the properties as the runs of a style without run fonts do.
 std::string WrittenWithoutMainFont(const RunProperties& properties) {
   WordProcessingMLDocument document;
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("root", &root);
-  properties.Write(document, root, RunProperties::MainFont::kDrop);
-  return root->children ? ooxml_test::FlatNode(root->children) : "";
+  return ooxml_test::WrittenFlat(document, [&](WriteContext& context) {
+    properties.Write(context, RunProperties::MainFont::kDrop);
+  });
 }
 
 TEST(RunElements, PropertiesWithoutTheMainFont) {
