@@ -9,7 +9,6 @@
 #include "elements/line_shape.h"
 #include "elements/table.h"
 #include "elements/text_box.h"
-#include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
 namespace {
@@ -32,7 +31,7 @@ constexpr AnchorPolicy kSectionAnchors{.spaceBeforeHonoured = true, .framedLayou
 
 Paragraph* Section::InsertParagraph(const WordProcessingMLDocument& document,
                                     std::unique_ptr<Paragraph> paragraph) {
-  const int32_t mode = document.settings.compatibilityMode;
+  const int32_t mode = CompatibilityModeOf(document);
   if (FollowsFramedLayout(*paragraph, kSectionAnchors, mode)) holdsFramedParagraph = true;
   return AddParagraphAfterAnchors({children, lastParagraph}, std::move(paragraph), kSectionAnchors,
                                   mode);

@@ -137,14 +137,6 @@ bool PlaceAnchorRun(Session& session, const StackEntry& top, PendingPicture& pen
   return true;
 }
 
-// The image ids of the part, other than the main document, that the
-// content on top of the stack belongs to; null for the main document's body.
-std::set<std::string>* ImageIdsOf(WordProcessingMLDocument& document, TextPart part) {
-  if (part.headerFooter) return &part.headerFooter->imageIds;
-  if (part.footnotes) return &document.footnotes.imageIds;
-  return nullptr;
-}
-
 // The picture waits on the stack for its bytes.
 void PushPending(Session& session, const PendingPicture& pending) {
   session.picture = pending;
@@ -231,6 +223,9 @@ extern "C" OOXMLWRITER_API void AddPictureStream(const unsigned char* data, uint
     pending->drawing->SetImage(number, id);
     session.stack.Pop();
     session.picture.reset();
-    if (std::set<std::string>* ids = ImageIdsOf(document, session.PartOfTop())) ids->insert(id);
+    // The part the picture shows in relates the image too (the main
+    // document relates every image already).
+    RelationshipsOf(document, session.PartOfTop())
+        .RegisterImage(id, document.relationships.ImagePart(id));
   });
 }

@@ -32,11 +32,10 @@ struct LibraryLifetime {
 
 }  // namespace
 
-std::string RegisterHyperlinkIn(WordProcessingMLDocument& document, TextPart part,
-                                const std::string& target) {
-  if (part.headerFooter) return part.headerFooter->RegisterHyperlink(target);
-  if (part.footnotes) return document.footnotes.RegisterHyperlink(target);
-  return document.RegisterHyperlink(target);
+Relationships& RelationshipsOf(WordProcessingMLDocument& document, TextPart part) {
+  if (part.headerFooter) return part.headerFooter->relationships;
+  if (part.footnotes) return document.footnotes.relationships;
+  return document.relationships;
 }
 
 void CurrentHyperlink::Start(TextPart part, std::string id, std::string target) {
@@ -59,7 +58,7 @@ void CurrentHyperlink::Clear() {
 std::string CurrentHyperlink::IdIn(WordProcessingMLDocument& document, TextPart part) {
   auto [entry, added] = ids_.try_emplace({part.headerFooter, part.footnotes});
   if (added) {
-    entry->second = RegisterHyperlinkIn(document, part, target_);
+    entry->second = RelationshipsOf(document, part).RegisterHyperlink(target_);
     Diagnose("hyperlink registered again", "its text landed in another part than the link",
              entry->second);
   }

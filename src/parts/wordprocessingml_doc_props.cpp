@@ -27,8 +27,7 @@ void AddDateTime(XmlWriter& out, const char* name, const char* text) {
 WordProcessingMLDocProps::WordProcessingMLDocProps()
     : WordProcessingMLPart(uri::kTypeCoreProperties, uri::kRelCoreProperties, "/docProps/core.xml", "rId2") {}
 
-void WordProcessingMLDocProps::WriteXml(WordProcessingMLDocument&, WriteContext& context, Package*,
-                                        const char*) {
+void WordProcessingMLDocProps::WriteXml(WriteContext& context) const {
   XmlWriter& out = context.out;
   StartPartRoot(out, "cp:coreProperties",
                 {{"xmlns:dcterms", kDublinCoreTermsUri}, {"xmlns:xsi", kSchemaInstanceUri}});

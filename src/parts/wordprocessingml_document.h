@@ -1,6 +1,7 @@
 // The main document part and the builder's central object: it owns every
-// other part object, the body, the headers and footers and the registries of
-// hyperlinks, images and bookmarks. Saving it writes the whole package.
+// other part object, the body, the headers and footers, the main part's
+// relationships (its hyperlinks, every image) and the bookmark registry. The
+// packager finishes it and saves its parts.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "parts/wordprocessingml_footnotes.h"
 #include "parts/wordprocessingml_header_footer.h"
 #include "parts/wordprocessingml_numbering.h"
+#include "parts/relationships.h"
 #include "parts/wordprocessingml_part.h"
 #include "parts/wordprocessingml_settings.h"
 #include "parts/wordprocessingml_styles.h"
@@ -34,21 +36,30 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   WordProcessingMLDocument();
   ~WordProcessingMLDocument() override;
 
-  void WriteXml(WordProcessingMLDocument& document, WriteContext& context, Package* package,
-                const char* partHandle) override;
+  // The finishing step, once all content is in: footnote numbering (and the
+  // numbering properties of each section it decides) and the adjustments
+  // the sections' layout needs. Writing then only reads the model.
+  void Finish();
+
+  // The part's XML in two pieces, so that the packager can save the other
+  // parts between them: everything up to the end of the body's blocks, then
+  // the rest of the body and the end tags, each handed on alone.
+  void WriteBody(WriteContext& context) const;
+  void WriteEnd(WriteContext& context) const;
+  void WriteXml(WriteContext& context) const override {
+    WriteBody(context);
+    WriteEnd(context);
+  }
+  const Relationships* OwnRelationships() const override { return &relationships; }
 
   Section* LastSection() { return body.LastSection(); }
   // A new header or footer part ("hId0", "fId0", ...) and its reference in
   // `section`, shown on the pages `whereVisible` names (kReferenceTypes).
   WordProcessingMLHeader& AddHeaderPart(int32_t whereVisible, Section& section);
   WordProcessingMLFooter& AddFooterPart(int32_t whereVisible, Section& section);
-  // A hyperlink of the main body: "dhId1", "dhId2", ...
-  std::string RegisterHyperlink(const std::string& target);
-  // Writes an image part at once; returns its relationship id and number.
+  // Writes an image part at once and relates the main document to it;
+  // returns its relationship id and number.
   std::pair<std::string, int> AddImagePart(const uint8_t* bytes, uint32_t length, int32_t format);
-  // Relates another part that shows images to each of them, under the ids
-  // this part gives them.
-  void RelateImages(Package* package, const char* partHandle, const std::set<std::string>& ids) const;
 
   WordProcessingMLDocProps coreProperties;
   WordProcessingMLExtProps extendedProperties;
@@ -61,8 +72,9 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   // By value in creation order; deques keep the addresses the stack holds.
   std::deque<WordProcessingMLFooter> footers;
   std::deque<WordProcessingMLHeader> headers;
-  std::map<std::string, std::string> hyperlinks;
-  std::map<std::string, const char*> images;  // id -> image part handle
+  // The hyperlinks of the main body ("dhId1", ...) and every image part
+  // ("prId1", ...), which the other parts that show an image relate too.
+  Relationships relationships{"dhId"};
   // The names of the bookmarks of every part; links find theirs when they
   // are written.
   BookmarkNames bookmarks;
@@ -72,10 +84,6 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   std::unique_ptr<FileDestination> fileDestination;  // file mode only
   std::string destinationName;                // memory mode only: the host stream name
   std::unique_ptr<MemoryBuffer> memoryBuffer;  // memory mode only
-
- protected:
-  // The body's blocks are handed on at block ends (DocumentWriteContext).
-  std::size_t WriterChunk() const override { return 0; }
 };
 
 }  // namespace ooxml

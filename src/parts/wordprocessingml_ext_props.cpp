@@ -14,8 +14,7 @@ constexpr char kExtendedPropertiesUri[] =
 WordProcessingMLExtProps::WordProcessingMLExtProps()
     : WordProcessingMLPart(uri::kTypeExtendedProperties, uri::kRelExtendedProperties, "/docProps/app.xml", "rId3") {}
 
-void WordProcessingMLExtProps::WriteXml(WordProcessingMLDocument&, WriteContext& context, Package*,
-                                        const char*) {
+void WordProcessingMLExtProps::WriteXml(WriteContext& context) const {
   XmlWriter& out = context.out;
   // The extended properties live in their own default namespace; the
   // unprefixed children are in it.

@@ -27,8 +27,7 @@ void WordProcessingMLFonts::RememberHostName(std::u16string_view hostName, const
   oldest_ = (oldest_ + 1) % recent_.size();
 }
 
-void WordProcessingMLFonts::WriteXml(WordProcessingMLDocument&, WriteContext& context, Package*,
-                                     const char*) {
+void WordProcessingMLFonts::WriteXml(WriteContext& context) const {
   StartPartRoot(context.out, "w:fonts");
   for (const auto& [name, font] : fonts) font.Write(context);
   EndPartRoot(context.out);

@@ -148,7 +148,8 @@ class FootnoteNumbering {
 }  // namespace
 
 WordProcessingMLFootnotes::WordProcessingMLFootnotes()
-    : WordProcessingMLPart(uri::kTypeFootnotes, uri::kRelFootnotes, "/word/footnotes.xml", "footnotesId") {}
+    : WordProcessingMLPart(uri::kTypeFootnotes, uri::kRelFootnotes, "/word/footnotes.xml", "footnotesId"),
+      relationships("fnId") {}
 
 WordProcessingMLFootnotes::~WordProcessingMLFootnotes() {
   // The texts go first, while every footnote still lives: a reference inside
@@ -177,18 +178,7 @@ void WordProcessingMLFootnotes::PrepareNumbering() {
   numbering.FinishGroup();
 }
 
-std::string WordProcessingMLFootnotes::RegisterHyperlink(const std::string& target) {
-  std::string id = "fnId" + FormatInt(static_cast<int64_t>(hyperlinks.size()) + 1);
-  hyperlinks.emplace(id, target);
-  return id;
-}
-
-void WordProcessingMLFootnotes::WriteXml(WordProcessingMLDocument& document, WriteContext& context,
-                                         Package* package, const char* partHandle) {
-  for (const auto& [id, target] : hyperlinks)
-    RelateExternal(package, partHandle, id.c_str(), target.c_str());
-  document.RelateImages(package, partHandle, imageIds);
-
+void WordProcessingMLFootnotes::WriteXml(WriteContext& context) const {
   XmlWriter& out = context.out;
   StartPartRoot(out, "w:footnotes");
   // The ids are the ones the settings part names in its "w:footnotePr".

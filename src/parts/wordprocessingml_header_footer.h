@@ -10,6 +10,7 @@
 
 #include "elements/block_container.h"
 #include "elements/element.h"
+#include "parts/relationships.h"
 #include "parts/wordprocessingml_part.h"
 
 namespace ooxml {
@@ -24,13 +25,11 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart, public BlockCo
                                const char* rootName, const char* hyperlinkPrefix)
       : WordProcessingMLPart(contentType, relationshipType, std::move(partName),
                              std::move(relationshipId)),
-        rootName_(rootName),
-        hyperlinkPrefix_(hyperlinkPrefix) {}
+        relationships(hyperlinkPrefix),
+        rootName_(rootName) {}
 
-  void WriteXml(WordProcessingMLDocument& document, WriteContext& context, Package* package,
-                const char* partHandle) override;
-  // A hyperlink shown in this part: "hhId1", "fhId2", ...
-  std::string RegisterHyperlink(const std::string& target);
+  void WriteXml(WriteContext& context) const override;
+  const Relationships* OwnRelationships() const override { return &relationships; }
   // Container operations. A paragraph takes the runs of an anchor paragraph
   // just before it, whatever that one's space before
   // (AddParagraphAfterAnchors); floating objects go into the part's anchor
@@ -42,17 +41,16 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart, public BlockCo
 
   ElementList content;
   Paragraph* lastParagraph = nullptr;  // not owned
-  std::map<std::string, std::string> hyperlinks;
-  // Images shown in this part, by the relationship ids the main document
-  // gives them: the part relates them too, so that each id resolves here.
-  std::set<std::string> imageIds;
+  // The hyperlinks shown in this part ("hhId1", "fhId2", ...) and its
+  // images, by the relationship ids the main document gives them: the part
+  // relates them too, so that each id resolves here.
+  Relationships relationships;
 
  private:
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
 
   const char* rootName_;
-  const char* hyperlinkPrefix_;
 };
 
 class WordProcessingMLHeader final : public WordProcessingMLHeaderFooter {

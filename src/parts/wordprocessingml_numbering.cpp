@@ -61,8 +61,7 @@ std::string WordProcessingMLNumbering::RegisterListLevel(const Level& level) {
   return id;
 }
 
-void WordProcessingMLNumbering::WriteXml(WordProcessingMLDocument&, WriteContext& context, Package*,
-                                         const char*) {
+void WordProcessingMLNumbering::WriteXml(WriteContext& context) const {
   StartPartRoot(context.out, "w:numbering");
   // The schema wants every definition before the first instance.
   for (const AbstractNumbering& definition : abstractNumberings) definition.Write(context);

@@ -2,12 +2,9 @@
 
 #include <array>
 #include <new>
-#include <utility>
 
 #include "package/package.h"
-#include "parts/document_write_context.h"
 #include "parts/namespaces.h"
-#include "parts/part_stream_sink.h"
 
 namespace ooxml {
 namespace {
@@ -61,28 +58,6 @@ uint32_t RelateExternal(Package* package, const char* source, const char* id, co
   const uint32_t packed = PackageAddExternalRelationship(package, source, id, targetUri);
   if (packed == kPackageNone) throw std::bad_alloc();
   return packed;
-}
-
-// A part that cannot be created, written or linked would leave a package
-// that reads as complete and is not: every such failure throws, and the
-// document's failure path reports it. A write the package cannot take is
-// recorded in the package, which reports the part at its close.
-uint32_t WordProcessingMLPart::Save(WordProcessingMLDocument& document, Package* package,
-                                    const char* parentPart) {
-  const char* partHandle = CreatePart(package, partName.c_str(), contentType);
-  // A stream that cannot be opened has recorded the package's error already.
-  PartStreamSink sink(PackageOpenPartStream(package, partHandle, 0));
-  XmlWriter out(sink, WriterChunk());
-  DocumentWriteContext context(document, out);
-  WriteXml(document, context, package, partHandle);
-  out.Flush();
-  sink.Close();
-  return RegisterRelationship(document, package, parentPart, partHandle);
-}
-
-uint32_t WordProcessingMLPart::RegisterRelationship(WordProcessingMLDocument&, Package* package,
-                                                    const char* parentPart, const char* partHandle) {
-  return Relate(package, parentPart, relationshipId.c_str(), partHandle, relationshipType);
 }
 
 }  // namespace ooxml

@@ -1,6 +1,5 @@
-// The part base: where a part goes in the package and the one way every XML
-// part is saved (write its XML through the part's writer into the part's
-// stream, register the relationship to it).
+// The part base: where a part goes in the package, the relationship that
+// leads to it, and the XML it writes (the packager saves it).
 #pragma once
 
 #include <cstddef>
@@ -13,7 +12,7 @@
 namespace ooxml {
 
 struct Package;
-class WordProcessingMLDocument;
+class Relationships;
 
 class WordProcessingMLPart {
  public:
@@ -28,25 +27,18 @@ class WordProcessingMLPart {
   WordProcessingMLPart(const WordProcessingMLPart&) = default;
   WordProcessingMLPart& operator=(const WordProcessingMLPart&) = default;
 
-  // Writes the part's whole XML through `context`; `partHandle` is this
-  // part's handle in the package, the source of the relationships the part
-  // registers itself.
-  virtual void WriteXml(WordProcessingMLDocument& document, WriteContext& context, Package* package,
-                        const char* partHandle) = 0;
-  // `parentPart` null: a relationship of the package itself.
-  uint32_t Save(WordProcessingMLDocument& document, Package* package, const char* parentPart);
-  virtual uint32_t RegisterRelationship(WordProcessingMLDocument& document, Package* package,
-                                        const char* parentPart, const char* partHandle);
+  // Writes the part's whole XML through `context`; reads the model and
+  // changes nothing.
+  virtual void WriteXml(WriteContext& context) const = 0;
+  // The relationships the part holds to hyperlinks and images; null when it
+  // holds none of its own.
+  virtual const Relationships* OwnRelationships() const { return nullptr; }
 
   const char* contentType;
   const char* relationshipType;
   std::string partName;
   std::string relationshipId;
 
- protected:
-  // The size of the buffers the part's writer hands the stream (0: the part
-  // hands them on itself).
-  virtual std::size_t WriterChunk() const { return XmlWriter::kChunk; }
 };
 
 // The XML declaration and the start tag of a part's root with the

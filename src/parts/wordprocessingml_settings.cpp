@@ -25,8 +25,7 @@ constexpr std::array<int32_t, 2> kSeparatorFootnoteIds{-1, 0};
 WordProcessingMLSettings::WordProcessingMLSettings()
     : WordProcessingMLPart(uri::kTypeSettings, uri::kRelSettings, "/word/settings.xml", "settingId") {}
 
-void WordProcessingMLSettings::WriteXml(WordProcessingMLDocument&, WriteContext& context, Package*,
-                                        const char*) {
+void WordProcessingMLSettings::WriteXml(WriteContext& context) const {
   XmlWriter& out = context.out;
   StartPartRoot(out, "w:settings");
   // Schema order: "w:evenAndOddHeaders", "w:footnotePr", "w:compat".

@@ -194,8 +194,7 @@ std::string WordProcessingMLStyles::CharacterStyleReference(int32_t characterSty
   return identifier.empty() ? identifier : identifierPrefix_ + identifier;
 }
 
-void WordProcessingMLStyles::WriteXml(WordProcessingMLDocument&, WriteContext& context, Package*,
-                                      const char*) {
+void WordProcessingMLStyles::WriteXml(WriteContext& context) const {
   XmlWriter& out = context.out;
   StartPartRoot(out, "w:styles");
   const WrittenIds& ids = Ids();

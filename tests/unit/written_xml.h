@@ -55,7 +55,7 @@ inline XmlPart WrittenPart(ooxml::WordProcessingMLDocument& document, ooxml::Wor
   ooxml::StringSink sink;
   ooxml::XmlWriter out(sink);
   ooxml::DocumentWriteContext context(document, out);
-  part.WriteXml(document, context, nullptr, nullptr);
+  part.WriteXml(context);
   out.Flush();
   return XmlPart(sink.text);
 }
