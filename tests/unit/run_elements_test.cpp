@@ -36,6 +36,27 @@ std::vector<std::string> EachValue(int32_t from, int32_t to) {
   return out;
 }
 
+// An element needs no document to be written: the bare write context
+// answers as a document without styles would.
+TEST(RunElements, WrittenWithoutADocument) {
+  StringSink sink;
+  XmlWriter out(sink);
+  WriteContext context(out);
+  Bold bold;
+  bold.value = 1;
+  TextRun run;
+  run.runProperties.characterStyleId = 3;  // no such style: no "w:rStyle"
+  run.runProperties.bold.value = 0;
+  run.Append(std::make_unique<RunText>("a<b"));
+  EXPECT_TRUE(bold.Write(context));
+  EXPECT_TRUE(run.Write(context));
+  EXPECT_FALSE(Bold().Write(context));
+  out.Flush();
+  EXPECT_EQ(sink.text,
+            "<w:b w:val=\"true\"/><w:r><w:rPr><w:b w:val=\"false\"/></w:rPr>"
+            "<w:t xml:space=\"preserve\">a&lt;b</w:t></w:r>");
+}
+
 TEST(RunElements, ValueTables) {
   using V = std::vector<std::string>;
   EXPECT_EQ(EachValue<UnderLine>(-1, 5), (V{"", "", "w:u{w:val=single}", "w:u{w:val=double}",
