@@ -33,8 +33,8 @@ class Element {
   static void* operator new(size_t size) { return AllocateElementMemory(size, alignof(std::max_align_t)); }
   static void operator delete(void* memory, size_t size) noexcept { ReleaseElementMemory(memory, size); }
 
-  // Creates this element's node as the last child of `parent` and returns it;
-  // returns null and writes nothing when the element is not set.
+  // Writes the element (its start tag, WriteContent, its end tag) and
+  // returns true; returns false and writes nothing when it is not set.
   virtual bool Write(WriteContext& context) const;
   // Writes the start tag and WriteContent and leaves the element open for
   // content its owner adds; the owner ends it. False, and nothing written,
@@ -46,7 +46,8 @@ class Element {
   const char* name;
 
  protected:
-  // Adds the attributes, then the children, in the element's fixed order.
+  // Writes the attributes, then the children, in the element's fixed order:
+  // the writer takes no attribute after the first child.
   virtual void WriteContent(WriteContext& /*context*/) const {}
 };
 

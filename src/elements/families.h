@@ -85,12 +85,12 @@ struct TableWidthElement : Element {
   }
 };
 
-// The node alone; always set.
+// The element alone; always set.
 struct NameOnlyElement : Element {
   using Element::Element;
 };
 
-// The node, then each element of the list in order; set when not empty.
+// The element, then each element of the list in order; set when not empty.
 template <class Item>
 struct ValueListElement : Element {
   using Element::Element;
@@ -102,7 +102,7 @@ struct ValueListElement : Element {
   }
 };
 
-// The node around one embedded child element; set when the child is.
+// The element around one embedded child element; set when the child is.
 template <class Child>
 struct SingleChildElement : Element {
   using Element::Element;

@@ -52,7 +52,7 @@ class Footnote final : public ContainerElement, public BlockContainer {
   bool RemoveLastParagraph(const Paragraph& paragraph) override;
   const ElementList& Blocks() const override { return children; }
 
-  // Writes the footnote's own mark into the run node of one of its
+  // Writes the footnote's own mark into the open run of one of its
   // paragraphs and takes the mark, as the host repeated it at the start of
   // the footnote's text, off the front of `text` (that run's first text).
   void WriteOwnMark(WriteContext& context, std::string& text) const;

@@ -21,8 +21,8 @@ class FootnoteReference final : public Element {
   // Written once the footnote has received text; a reference without a
   // body would point at an empty note.
   bool IsSet() const override { return footnote && hasContent; }
-  // The reference node, followed by the mark text as a sibling "w:t" when the
-  // mark is custom; returns the reference node.
+  // The reference, followed by the mark text as a sibling "w:t" when the
+  // mark is custom.
   bool Write(WriteContext& context) const override;
 
   Footnote* footnote;  // not owned

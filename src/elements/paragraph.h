@@ -65,7 +65,7 @@ class Paragraph : public Element {
 
 // A text box or note story must hold a paragraph, as a table cell must: the
 // schema allows "w:txbxContent" and "w:footnote" empty, but Word expects one
-// there. Adds an empty "w:p" under `node` when `blocks` holds no paragraph.
+// there. Writes an empty "w:p" when `blocks` holds no paragraph.
 void AddParagraphIfNone(const ElementList& blocks, XmlWriter& out);
 
 }  // namespace ooxml

@@ -45,7 +45,8 @@ class TextBox final : public Element, public BlockContainer {
   // their runs to the paragraph that follows them), or null.
   Paragraph* AnchorParagraph() const;
 
-  // `parent` is the anchoring run's node.
+  // Inside the anchoring run: "w:pict" with the frame (a shape, or an oval
+  // around circled text) holding "v:textbox".
   bool Write(WriteContext& context) const override;
 
   Shape shape;

@@ -89,11 +89,10 @@ void XmlWriter::Declaration() { AppendRaw(buffer_, "<?xml version=\"1.0\" encodi
 
 void XmlWriter::Start(const char* name) {
   CloseStartTag();
-  open_.push_back(name);
-  const std::size_t length = std::strlen(name);
-  char* cursor = buffer_.Reserve(length + 1);
+  const std::string_view& open = open_.emplace_back(name);
+  char* cursor = buffer_.Reserve(open.size() + 1);
   *cursor++ = '<';
-  buffer_.Commit(Put(cursor, {name, length}));
+  buffer_.Commit(Put(cursor, open));
   tagOpen_ = true;
 }
 
@@ -119,17 +118,16 @@ void XmlWriter::Text(std::string_view text) {
 
 void XmlWriter::End() {
   if (open_.empty()) throw std::logic_error("an end tag without its element");
-  const char* name = open_.back();
+  const std::string_view name = open_.back();
   open_.pop_back();
   if (tagOpen_) {
     AppendRaw(buffer_, "/>");
     tagOpen_ = false;
   } else {
-    const std::size_t length = std::strlen(name);
-    char* cursor = buffer_.Reserve(length + 3);
+    char* cursor = buffer_.Reserve(name.size() + 3);
     *cursor++ = '<';
     *cursor++ = '/';
-    cursor = Put(cursor, {name, length});
+    cursor = Put(cursor, name);
     *cursor++ = '>';
     buffer_.Commit(cursor);
   }

@@ -105,7 +105,7 @@ class XmlWriter {
   XmlSink& sink_;
   std::size_t autoFlush_;
   XmlBuffer buffer_;
-  std::vector<const char*> open_;
+  std::vector<std::string_view> open_;  // the open elements' names
   bool tagOpen_ = false;
 };
 
