@@ -49,7 +49,7 @@ std::string Shape::Style(int32_t compatibilityMode, bool picturesOnly) const {
   return style;
 }
 
-void Shape::WriteOpen(WriteContext& context, bool picturesOnly) const {
+void Shape::StartFrame(WriteContext& context, bool picturesOnly) const {
   XmlWriter& out = context.out;
   out.Start(Picture().name);
   shapeType.Write(context);

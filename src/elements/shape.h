@@ -30,9 +30,9 @@ class Shape final : public Element {
   // and children, and leaves both open for the frame's content: the caller
   // ends them. `picturesOnly` is the mark the text box settled at writing
   // time; it moves the frame back.
-  void WriteOpen(WriteContext& context, bool picturesOnly) const;
+  void StartFrame(WriteContext& context, bool picturesOnly) const;
   bool Write(WriteContext& context) const override {
-    WriteOpen(context, picturesOnly);
+    StartFrame(context, picturesOnly);
     context.out.End();
     context.out.End();
     return true;

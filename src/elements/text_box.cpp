@@ -80,7 +80,7 @@ bool TextBox::Write(WriteContext& context) const {
     AddAttribute(out, "style",
                  shape.Style(context.CompatibilityMode(), picturesOnly) + ";v-text-anchor:middle");
   } else {
-    shape.WriteOpen(context, picturesOnly);
+    shape.StartFrame(context, picturesOnly);
   }
   WriteTextBox(context);
   out.End();  // the frame
