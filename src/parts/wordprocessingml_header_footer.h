@@ -3,9 +3,7 @@
 // opened. While open it is a content container on the insertion stack.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "elements/block_container.h"
