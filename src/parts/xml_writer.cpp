@@ -19,15 +19,6 @@ void XmlBuffer::Grow(std::size_t length) {
   capacity_ = capacity;
 }
 
-void XmlBuffer::Consume(std::size_t count) {
-  if (count >= size_) {
-    size_ = 0;
-    return;
-  }
-  std::memmove(data_.get(), data_.get() + count, size_ - count);
-  size_ -= count;
-}
-
 namespace {
 
 // The replacements; no byte grows by more than the longest.
@@ -136,11 +127,10 @@ void XmlWriter::End() {
 
 void XmlWriter::EndDocument() { AppendRaw(buffer_, "\n"); }
 
-void XmlWriter::Flush(std::size_t count) {
-  const std::string_view bytes = buffer_.Bytes().substr(0, count);
-  if (bytes.empty()) return;
-  sink_.Write(bytes);
-  buffer_.Consume(bytes.size());
+void XmlWriter::Flush() {
+  if (buffer_.Size() == 0) return;
+  sink_.Write(buffer_.Bytes());
+  buffer_.Clear();
 }
 
 }  // namespace ooxml

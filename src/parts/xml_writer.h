@@ -38,8 +38,7 @@ class XmlBuffer {
  public:
   std::string_view Bytes() const { return {data_.get(), size_}; }
   std::size_t Size() const { return size_; }
-  // Drops the first `count` bytes (those handed on) and keeps the rest.
-  void Consume(std::size_t count);
+  void Clear() { size_ = 0; }
 
   // Room for `length` more bytes; returns where they go. Throws
   // std::bad_alloc when the buffer cannot grow.
@@ -84,9 +83,8 @@ class XmlWriter {
   std::size_t Depth() const { return open_.size(); }
   // The bytes written and not yet handed to the sink.
   std::size_t Buffered() const { return buffer_.Size(); }
-  // Hands the first `count` buffered bytes (all of them by default) to the
-  // sink. An open start tag stays open.
-  void Flush(std::size_t count = std::string_view::npos);
+  // Hands every buffered byte to the sink. An open start tag stays open.
+  void Flush();
 
   // Completes an open start tag now (its element then takes the long form,
   // "<w:body></w:body>", even if nothing follows).

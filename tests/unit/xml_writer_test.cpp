@@ -125,16 +125,16 @@ TEST(XmlWriter, HandsOnTheSameBytesInAnyPieces) {
     void Write(std::string_view bytes) override { pieces.emplace_back(bytes); }
     std::vector<std::string> pieces;
   } sink;
-  XmlWriter out(sink, 0);
+  XmlWriter out(sink, 0);  // nothing handed on but by Flush
   out.Start("root");
   out.Start("x");
   out.End();
-  out.Flush(3);  // a part of the buffer; the rest stays
+  out.Flush();  // at any point between calls
   out.End();
-  EXPECT_TRUE(sink.pieces.size() == 1 && sink.pieces[0] == "<ro");
-  EXPECT_EQ(out.Buffered(), std::string("ot><x/></root>").size());
+  EXPECT_TRUE(sink.pieces.size() == 1 && sink.pieces[0] == "<root><x/>");
+  EXPECT_EQ(out.Buffered(), std::string("</root>").size());
   out.Flush();
-  EXPECT_EQ(sink.pieces.back(), "ot><x/></root>");
+  EXPECT_EQ(sink.pieces.back(), "</root>");
 }
 
 }  // namespace
