@@ -13,6 +13,7 @@
 #include "elements/body.h"
 #include "elements/shape.h"
 #include "parts/bookmark_names.h"
+#include "parts/media_store.h"
 #include "parts/wordprocessingml_doc_props.h"
 #include "parts/wordprocessingml_ext_props.h"
 #include "parts/wordprocessingml_fonts.h"
@@ -55,8 +56,9 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   // `section`, shown on the pages `whereVisible` names (kReferenceTypes).
   WordProcessingMLHeader& AddHeaderPart(int32_t whereVisible, Section& section);
   WordProcessingMLFooter& AddFooterPart(int32_t whereVisible, Section& section);
-  // Writes an image part at once and relates the main document to it;
-  // returns its relationship id and number.
+  // Stores an image at once (a new media part, or the part of an equal image
+  // stored before) and relates the main document to it; returns the
+  // picture's own relationship id and number.
   std::pair<std::string, int> AddImagePart(const uint8_t* bytes, uint32_t length, int32_t format);
 
   WordProcessingMLDocProps coreProperties;
@@ -70,9 +72,11 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   // By value in creation order; deques keep the addresses the stack holds.
   std::deque<WordProcessingMLFooter> footers;
   std::deque<WordProcessingMLHeader> headers;
-  // The hyperlinks of the main body ("dhId1", ...) and every image part
-  // ("prId1", ...), which the other parts that show an image relate too.
+  // The hyperlinks of the main body ("dhId1", ...) and every picture's
+  // image ("prId1", ...), which the other parts that show an image relate
+  // too.
   Relationships relationships{"dhId"};
+  MediaStore media;  // one media part per distinct image
   // The names of the bookmarks of every part; links find theirs when they
   // are written.
   BookmarkNames bookmarks;
