@@ -18,6 +18,10 @@ class Table;
 class TextRun;
 class WordProcessingMLDocument;
 
+// The compatibility mode the document's settings declare: the one answer of
+// the document that placing content needs.
+int32_t CompatibilityModeOf(const WordProcessingMLDocument& document);
+
 class BlockContainer {
  public:
   // Every paragraph the container receives (the host's paragraphs, the

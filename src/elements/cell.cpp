@@ -18,13 +18,13 @@ const AnchorPolicy& Cell::Anchors() const {
   return kCellAnchors;
 }
 
-void Cell::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  properties.Write(document, node);
-  WriteChildren(document, node);
+void Cell::WriteContent(WriteContext& context) const {
+  properties.Write(context);
+  WriteChildren(context);
   // A cell must end with a paragraph: an empty cell, or one whose content
   // ends with a nested table, gets an empty one (consumers report a cell
   // that ends with a table as damaged).
-  if (!LastParagraph()) AddNode(node, "w:p");
+  if (!LastParagraph()) WriteEmpty(context.out, "w:p");
 }
 
 }  // namespace ooxml

@@ -50,10 +50,10 @@ class Footnote final : public ContainerElement, public BlockContainer {
   // paragraph takes in by the same rule.
   Table* AddTable(std::unique_ptr<Table> table) override;
 
-  // Writes the footnote's own mark into the run node of one of its
+  // Writes the footnote's own mark into the open run of one of its
   // paragraphs and takes the mark, as the host repeated it at the start of
   // the footnote's text, off the front of `text` (that run's first text).
-  void WriteOwnMark(WordProcessingMLDocument& document, xmlNodePtr run, std::string& text) const;
+  void WriteOwnMark(WriteContext& context, std::string& text) const;
 
   int32_t id = kUnset;  // in the footnotes part, from 1
   Section* section = nullptr;  // current when the footnote was made; not owned
@@ -67,7 +67,7 @@ class Footnote final : public ContainerElement, public BlockContainer {
   const AnchorPolicy& Anchors() const override;
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -23,13 +23,13 @@ class Section : public ContainerElement, public BlockContainer {
  public:
   Section() : ContainerElement("w:sectPr") {}
 
-  // Writes the content under `parent` (the "w:body" node), then the section
-  // properties: as the body's own last child when `atBodyEnd`, otherwise in
-  // a paragraph of their own after the content. Returns the "w:sectPr" node.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent, bool atBodyEnd) const;
+  // Writes the content (blocks of the body), then the section properties:
+  // as the body's own last child when `atBodyEnd`, otherwise in a paragraph
+  // of their own after the content.
+  bool Write(WriteContext& context, bool atBodyEnd) const;
   // As above, at the body's end when the section is final.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override {
-    return Write(document, parent, isFinal);
+  bool Write(WriteContext& context) const override {
+    return Write(context, isFinal);
   }
 
   // Container operations. A paragraph takes the runs of an anchor
@@ -68,7 +68,7 @@ class Section : public ContainerElement, public BlockContainer {
 
  protected:
   // The children of "w:sectPr", in schema order.
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 
  private:
   ElementList& Content() override { return children; }
@@ -76,7 +76,7 @@ class Section : public ContainerElement, public BlockContainer {
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
   void PlacedFloating(FloatingKind kind) override;
-  void WriteFootnoteProperties(xmlNodePtr node) const;
+  void WriteFootnoteProperties(XmlWriter& out) const;
   void MoveRuleLinesOutOfFrames();
   void FrameFirstParagraph();
 };

@@ -21,7 +21,7 @@ class Table : public ContainerElement {
   Presence presence;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -43,8 +43,9 @@ class TextBox final : public Element, public BlockContainer {
   // their runs to the paragraph that follows them), or null.
   Paragraph* AnchorParagraph() const;
 
-  // `parent` is the anchoring run's node.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override;
+  // Inside the anchoring run: "w:pict" with the frame (a shape, or an oval
+  // around circled text) holding "v:textbox".
+  bool Write(WriteContext& context) const override;
 
   Shape shape;
   // Inner margins between frame and text, whole points.
@@ -72,7 +73,7 @@ class TextBox final : public Element, public BlockContainer {
                              std::unique_ptr<Paragraph> paragraph) override;
   bool HoldsCircledText() const;
   bool HoldsOnlyPictures() const;
-  void WriteTextBox(WordProcessingMLDocument& document, xmlNodePtr frame) const;
+  void WriteTextBox(WriteContext& context) const;
 };
 
 }  // namespace ooxml

@@ -15,6 +15,7 @@
 #include "package/file_destination.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
+#include "parts/packager.h"
 
 namespace ooxml {
 namespace {
@@ -171,7 +172,7 @@ extern "C" OOXMLWRITER_API bool GenerateOOXMLDocument() {
     DiagnoseUnregisteredStyles(session);
     if (!document.package) throw std::logic_error("the document has no package (its destination could not be opened)");
     PlaceStillWaitingBookmarks(session);
-    document.Save(document, document.package, nullptr);
+    SaveDocumentParts(document);
     Package* package = std::exchange(document.package, nullptr);
     // Any byte that did not reach the destination makes the package unusable:
     // it is reported, and a memory block is then not delivered at all.

@@ -80,7 +80,7 @@ extern "C" OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format) {
       return;
     }
     const TextPart part = LinkPart(session, format->location);
-    std::string id = RegisterHyperlinkIn(*session.document, part, destination.text);
+    std::string id = RelationshipsOf(*session.document, part).RegisterHyperlink(destination.text);
     session.hyperlink.Start(part, std::move(id), std::move(destination.text));
   });
 }

@@ -223,6 +223,9 @@ extern "C" OOXMLWRITER_API void AddPictureStream(const unsigned char* data, uint
     pending->drawing->SetImage(number, id);
     session.stack.Pop();
     session.picture.reset();
-    ShowImageIn(document, session.PartOfTop(), id);
+    // The part the picture shows in relates the image too (the main
+    // document relates every image already).
+    RelationshipsOf(document, session.PartOfTop())
+        .RegisterImage(id, document.relationships.ImagePart(id));
   });
 }

@@ -1,7 +1,5 @@
 #include "interface/session.h"
 
-#include <libxml/parser.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -23,33 +21,21 @@ std::unique_ptr<Session>& SessionSlot() {
 constexpr size_t kLastErrorSize = 512;
 char lastError[kLastErrorSize] = "";
 
-// Library load and unload: libxml2's parser library is set up once.
+// Library unload: an open document is destroyed before the library goes.
 struct LibraryLifetime {
   LibraryLifetime() {
-    xmlInitParser();
     // Constructed before this object, so destroyed after it.
     SessionSlot();
   }
-  ~LibraryLifetime() {
-    SessionSlot().reset();
-    xmlCleanupParser();
-  }
+  ~LibraryLifetime() { SessionSlot().reset(); }
 };
 
 }  // namespace
 
-std::string RegisterHyperlinkIn(WordProcessingMLDocument& document, TextPart part,
-                                const std::string& target) {
-  if (part.headerFooter) return part.headerFooter->RegisterHyperlink(target);
-  if (part.footnotes) return document.footnotes.RegisterHyperlink(target);
-  return document.RegisterHyperlink(target);
-}
-
-void ShowImageIn(WordProcessingMLDocument& document, TextPart part, const std::string& id) {
-  if (part.headerFooter)
-    part.headerFooter->imageIds.insert(id);
-  else if (part.footnotes)
-    document.footnotes.imageIds.insert(id);
+Relationships& RelationshipsOf(WordProcessingMLDocument& document, TextPart part) {
+  if (part.headerFooter) return part.headerFooter->relationships;
+  if (part.footnotes) return document.footnotes.relationships;
+  return document.relationships;
 }
 
 void CurrentHyperlink::Start(TextPart part, std::string id, std::string target) {
@@ -72,7 +58,7 @@ void CurrentHyperlink::Clear() {
 std::string CurrentHyperlink::IdIn(WordProcessingMLDocument& document, TextPart part) {
   auto [entry, added] = ids_.try_emplace({part.headerFooter, part.footnotes});
   if (added) {
-    entry->second = RegisterHyperlinkIn(document, part, target_);
+    entry->second = RelationshipsOf(document, part).RegisterHyperlink(target_);
     Diagnose("hyperlink registered again", "its text landed in another part than the link",
              entry->second);
   }

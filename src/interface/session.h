@@ -35,12 +35,9 @@ struct TextPart {
   bool footnotes = false;
 };
 
-// Registers a hyperlink target with that part; returns its relationship id.
-std::string RegisterHyperlinkIn(WordProcessingMLDocument& document, TextPart part,
-                                const std::string& target);
-// Records that the image of relationship `id` (the main document's) is
-// shown in that part, which then relates it too.
-void ShowImageIn(WordProcessingMLDocument& document, TextPart part, const std::string& id);
+// The relationships of that part: where its hyperlinks and images are
+// registered. The one answer to "which part does this link go to".
+Relationships& RelationshipsOf(WordProcessingMLDocument& document, TextPart part);
 
 // The current hyperlink: the target AddHyperLink registered, and the id it
 // has in each part where runs of it have landed.

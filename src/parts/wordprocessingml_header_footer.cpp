@@ -10,21 +10,10 @@
 
 namespace ooxml {
 
-XmlDoc WordProcessingMLHeaderFooter::BuildXml(WordProcessingMLDocument& document, Package* package,
-                                              const char* partHandle) {
-  for (const auto& [id, target] : hyperlinks)
-    RelateExternal(package, partHandle, id.c_str(), target.c_str());
-  document.RelateImages(package, partHandle, imageIds);
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument(rootName_, &root);
-  for (const auto& element : content) element->Write(document, root);
-  return doc;
-}
-
-std::string WordProcessingMLHeaderFooter::RegisterHyperlink(const std::string& target) {
-  std::string id = hyperlinkPrefix_ + FormatInt(static_cast<int64_t>(hyperlinks.size()) + 1);
-  hyperlinks.emplace(id, target);
-  return id;
+void WordProcessingMLHeaderFooter::WriteXml(WriteContext& context) const {
+  StartPartRoot(context.out, rootName_);
+  for (const auto& element : content) element->Write(context);
+  EndPartRoot(context.out);
 }
 
 namespace {

@@ -35,8 +35,7 @@ class WordProcessingMLStyles : public WordProcessingMLPart {
   };
 
   WordProcessingMLStyles();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WriteContext& context) const override;
 
   // A number that is registered already keeps its first style.
   void AddParagraphStyle(int32_t number, const std::string& name,

@@ -10,6 +10,7 @@
 #include "elements/level.h"
 #include "elements/paragraph_properties.h"
 #include "parts/wordprocessingml_document.h"
+#include "written_xml.h"
 
 using namespace ooxml;
 
@@ -17,18 +18,10 @@ namespace {
 
 class ParagraphElements : public testing::Test {
  protected:
-  ParagraphElements() : xml(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"))) {
-    root = xmlNewDocNode(xml.get(), nullptr, reinterpret_cast<const xmlChar*>("root"), nullptr);
-    xmlDocSetRootElement(xml.get(), root);
-  }
   // The element's node in one-line form, or "" when it writes none.
-  std::string Flat(const Element& element) {
-    return ooxml_test::FlatNode(element.Write(document, root));
-  }
+  std::string Flat(const Element& element) { return ooxml_test::WrittenFlat(document, element); }
 
   WordProcessingMLDocument document;
-  XmlDoc xml;
-  xmlNodePtr root = nullptr;
 };
 
 struct Row {
