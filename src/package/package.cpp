@@ -89,6 +89,15 @@ uint64_t InsertRelationship(std::vector<Relationship>& list, const Relationship&
   return relationship.packedId;
 }
 
+// The package's copy of an external target; null when memory runs out.
+const char* InternExternalTarget(Package& package, const char* targetUri) noexcept {
+  try {
+    return package.externalTargets.emplace(targetUri).first->c_str();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 const char* SkipLeadingSlash(const char* name) { return name[0] == '/' ? name + 1 : name; }
 
 }  // namespace
@@ -155,10 +164,10 @@ uint64_t PackageAddExternalRelationship(Package* package, const char* source, co
   if (packedId == kRelationshipNone || !targetUri) return kRelationshipNone;
   std::vector<Relationship>* list = RelationshipsOf(*package, source);
   if (!list) return kRelationshipNone;
-  InternedString* targetEntry = package->externalTargets.Intern(targetUri);
+  const char* targetEntry = InternExternalTarget(*package, targetUri);
   InternedString* typeEntry = package->relationshipTypes.Intern(kHyperlinkType);
   if (!targetEntry || !typeEntry) return kRelationshipNone;
-  return InsertRelationship(*list, {packedId, typeEntry->value, 1, targetEntry->value});
+  return InsertRelationship(*list, {packedId, typeEntry->value, 1, targetEntry});
 }
 
 uint32_t PackageClose(Package* package, int compactAlways) {

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "package/package.h"
@@ -160,7 +161,10 @@ struct Package {
   SortedTable<ContentTypeEntry, &ContentTypeEntry::contentType> contentTypes;
   SortedTable<ExtensionEntry, &ExtensionEntry::extension> extensions;
   SortedTable<InternedString, &InternedString::value> relationshipTypes;
-  SortedTable<InternedString, &InternedString::value> externalTargets;
+  // The target URIs of external relationships, each kept once; the
+  // relationships point into it. Hashed, not sorted: a document may link to
+  // a million distinct addresses, and nothing lists them in order.
+  std::unordered_set<std::string> externalTargets;
   std::vector<std::string> idPrefixes;  // in order of first use
   std::unordered_map<std::string, uint32_t> idPrefixIndex;
   std::vector<Relationship> packageRelationships;

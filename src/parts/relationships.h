@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ooxml {
 
@@ -26,7 +27,7 @@ class Relationships {
   // The target of a hyperlink id, or null; the image part of an id, or null.
   const std::string* HyperlinkTarget(const std::string& id) const;
   const char* ImagePart(const std::string& id) const;
-  std::size_t HyperlinkCount() const { return hyperlinks_.size(); }
+  std::size_t HyperlinkCount() const { return hyperlinkTargets_.size(); }
   std::size_t ImageCount() const { return images_.size(); }
 
   // Adds every relationship to the package as relationships of `source`:
@@ -36,7 +37,10 @@ class Relationships {
 
  private:
   std::string hyperlinkPrefix_;
-  std::map<std::string, std::string> hyperlinks_;  // id -> target URI
+  // The target URIs by number: the id of hyperlinkTargets_[i] is the prefix
+  // and i + 1. Kept in that order, they reach the package's sorted list of
+  // relationships at its end, one append each, however many there are.
+  std::vector<std::string> hyperlinkTargets_;
   std::map<std::string, const char*> images_;      // id -> image part handle
 };
 

@@ -30,7 +30,8 @@ TEST(Relationships, RegistersLooksUpAndWrites) {
   EXPECT_EQ(relationships.ImageCount(), 1u);
   ASSERT_NE(relationships.HyperlinkTarget("hhId10"), nullptr);
   EXPECT_EQ(*relationships.HyperlinkTarget("hhId10"), "https://example.com/10");
-  EXPECT_EQ(relationships.HyperlinkTarget("hhId11"), nullptr);
+  for (const char* unknown : {"hhId11", "hhId0", "hhId01", "hhId", "dhId1", "hhId1x"})
+    EXPECT_EQ(relationships.HyperlinkTarget(unknown), nullptr) << unknown;
   EXPECT_STREQ(relationships.ImagePart("prId1"), image);
 
   relationships.WriteTo(memory.package, "word/document.xml");
