@@ -1,7 +1,6 @@
 // Opening and finishing a document: the choice between writing the package
 // straight into a file and building it in memory for the host's stream-file
 // service, and the delivery of the finished package.
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 
 #include "host/host.h"
 #include "interface/bookmark_placement.h"
+#include "interface/deflate_thread.h"
 #include "interface/session.h"
 #include "interface/trace.h"
 #include "package/file_destination.h"
@@ -46,35 +46,6 @@ uint32_t MemoryCapacity() {
   if (units < 1 || units > kMaxMemoryUnits) units = kDefaultMemoryUnits;
   return static_cast<uint32_t>(units) << 20;
 }
-
-// The part streams deflate on a thread of their own while the parts are
-// written, unless the environment variable OOXMLWRITER_DEFLATE_THREAD is "0"
-// or the host setting "Global.OOXMLDeflateThread" is 0. Either way the
-// package is the same, byte for byte.
-bool DeflateThreadWanted() {
-  const char* variable = std::getenv("OOXMLWRITER_DEFLATE_THREAD");
-  if (variable && std::strcmp(variable, "0") == 0) return false;
-  int32_t value = 1;
-  uint64_t handle = 0;
-  host::kZanSettingGetHandle(nullptr, "Global.OOXMLDeflateThread", &handle, 0);
-  if (handle != 0) host::kZanSettingGetInt(nullptr, handle, &value);
-  return value != 0;
-}
-
-// The deflate thread of one GenerateOOXMLDocument: joined when the package
-// is closed, or here when the call leaves before that.
-class DeflateThreadScope {
- public:
-  explicit DeflateThreadScope(Package*& package) : package_(package) {
-    if (DeflateThreadWanted()) PackageStartDeflateWorker(package_);
-  }
-  ~DeflateThreadScope() { PackageStopDeflateWorker(package_); }
-  DeflateThreadScope(const DeflateThreadScope&) = delete;
-  DeflateThreadScope& operator=(const DeflateThreadScope&) = delete;
-
- private:
-  Package*& package_;  // the document's: null once the package is closed
-};
 
 // A package without its two defaults would name no type for its XML and
 // relationship parts: a registration that runs out of memory fails the call.
