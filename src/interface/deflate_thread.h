@@ -11,11 +11,12 @@ namespace ooxml {
 // is the same, byte for byte.
 bool DeflateThreadWanted();
 
-// The deflate thread of one GenerateOOXMLDocument, when it is wanted: joined
-// when the package is closed, or here when the call leaves before that.
+// The deflate thread while the parts of one GenerateOOXMLDocument are
+// written, when it is wanted: joined when the scope ends, however it ends
+// (the package's close writes its last few entries in the calling thread).
 class DeflateThreadScope {
  public:
-  explicit DeflateThreadScope(Package*& package) : package_(package) {
+  explicit DeflateThreadScope(Package* package) : package_(package) {
     if (DeflateThreadWanted()) PackageStartDeflateWorker(package_);
   }
   ~DeflateThreadScope() { PackageStopDeflateWorker(package_); }
@@ -23,7 +24,7 @@ class DeflateThreadScope {
   DeflateThreadScope& operator=(const DeflateThreadScope&) = delete;
 
  private:
-  Package*& package_;  // the document's: null once the package is closed
+  Package* package_;
 };
 
 }  // namespace ooxml

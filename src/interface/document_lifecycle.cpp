@@ -126,8 +126,10 @@ extern "C" OOXMLWRITER_API bool GenerateOOXMLDocument() {
     DiagnoseUnregisteredStyles(session);
     if (!document.package) throw std::logic_error("the document has no package (its destination could not be opened)");
     PlaceStillWaitingBookmarks(session);
-    DeflateThreadScope deflateThread(document.package);
-    document.Save(document, document.package, nullptr);
+    {
+      const DeflateThreadScope deflateThread(document.package);
+      document.Save(document, document.package, nullptr);
+    }
     Package* package = std::exchange(document.package, nullptr);
     // Any byte that did not reach the destination makes the package unusable:
     // it is reported, and a memory block is then not delivered at all.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "package/deflate_worker.h"
 #include "package/package_internal.h"
@@ -36,6 +37,10 @@ PartStream* Open(Package* package, const char* name) {
 }
 
 using Scenario = std::function<void(Package*)>;
+
+// A stream a scenario leaves open across the package's close; inert then,
+// and freed by its own close afterwards.
+PartStream* leftOpen = nullptr;
 
 struct Case {
   const char* what;
@@ -99,10 +104,10 @@ const Case kCases[] = {
      }},
     {"a stream still open when the package is closed",
      [](Package* p) {
-       PartStream* left = Open(p, "left.bin");
-       Write(left, RandomBytes(3 * kBuffer, 8));
+       leftOpen = Open(p, "left.bin");
+       Write(leftOpen, RandomBytes(3 * kBuffer, 8));
        WritePart(p, "after.xml", Markup(50000, 9));
-       Write(left, RandomBytes(kBuffer / 3, 10));
+       Write(leftOpen, RandomBytes(kBuffer / 3, 10));
      }},
 };
 
@@ -122,6 +127,7 @@ Written WritePackage(const Scenario& write, bool worker, void (*arrange)(Scripte
   }
   write(package);
   const uint32_t result = PackageClose(package, 1);
+  if (leftOpen) PartStreamClose(std::exchange(leftOpen, nullptr));
   return {result, scripted.bytes, scripted.writesAfterFailure};
 }
 
