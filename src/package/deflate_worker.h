@@ -25,9 +25,11 @@ struct PartStream;
 class DeflateWorker {
  public:
   // Large enough that handing a buffer over costs nothing against its
-  // deflate; few enough that the copies stay small beside the document.
-  static constexpr uint32_t kBufferSize = 128 * 1024;
-  static constexpr size_t kBuffers = 4;
+  // deflate. Together they hold some 20 ms of deflate work, so that a
+  // worker the scheduler keeps waiting on a busy machine does not stop the
+  // writer at once; 2 MiB stays small beside the document.
+  static constexpr uint32_t kBufferSize = 256 * 1024;
+  static constexpr size_t kBuffers = 8;
   // Writes whose ends a buffer records; more writes take the next buffer.
   static constexpr uint32_t kWritesPerBuffer = 64;
 

@@ -59,7 +59,8 @@ const Case kCases[] = {
     {"one write larger than every buffer together",
      [](Package* p) {
        PartStream* s = Open(p, "big.bin");
-       Write(s, Markup(1u << 20, 2) + RandomBytes(5 * kBuffer + 17, 3));
+       static_assert(DeflateWorker::kBuffers < 12);
+       Write(s, Markup(6 * kBuffer, 2) + RandomBytes(6 * kBuffer + 17, 3));
        PartStreamClose(s);
      }},
     {"writes that end on, before and after a buffer's end",
