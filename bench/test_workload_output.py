@@ -7,12 +7,13 @@ test output folder (where every kept package is validated), and checks that
     timestamps of docProps/core.xml left out), so that no change made for
     speed changes what is written;
   - when LibreOffice is installed, W(200)'s content is in the package, as
-    the shared check-docx.py's readers find it (docx_check.py).
+    the workload's check-docx.py (bench/assets) finds it with its readers
+    (docx_check.py).
 
 A deliberate change of the output updates the pins:
-    test_workload_output.py OOXML_WORKLOAD OUTPUT_DIR PINS --update
+    test_workload_output.py OOXML_WORKLOAD OUTPUT_DIR PINS ASSETS_DIR --update
 
-Usage: test_workload_output.py OOXML_WORKLOAD OUTPUT_DIR PINS [SHARED_DIR] [--update]
+Usage: test_workload_output.py OOXML_WORKLOAD OUTPUT_DIR PINS ASSETS_DIR [--update]
 """
 import hashlib
 import os
@@ -45,7 +46,7 @@ def main():
     args = [a for a in sys.argv[1:] if a != "--update"]
     update = "--update" in sys.argv
     program, output, pins = args[0], args[1], args[2]
-    shared = args[3] if len(args) > 3 else ""
+    assets = args[3]
     failures = []
 
     file_path = os.path.join(output, "workload-%d.docx" % N)
@@ -69,13 +70,14 @@ def main():
                 pins, "\n          ".join(sorted(set(lines) - set(pinned))) or "-",
                 "\n          ".join(sorted(set(pinned) - set(lines))) or "-"))
 
-    bench = os.path.join(shared, "bench")
-    if not shutil.which("soffice") or not os.path.isfile(os.path.join(bench, "check-docx.py")):
-        print("LibreOffice or %s/check-docx.py missing: content not checked" % bench)
+    if not os.path.isfile(os.path.join(assets, "check-docx.py")):
+        failures.append("no check-docx.py in %s" % assets)
+    elif not shutil.which("soffice"):
+        print("LibreOffice missing: content not checked")
     else:
         profile = tempfile.mkdtemp(prefix="workload-check-")
         try:
-            result = docx_check.check(bench, N, file_path, profile)
+            result = docx_check.check(assets, N, file_path, profile)
         finally:
             shutil.rmtree(profile, ignore_errors=True)
         print(result)

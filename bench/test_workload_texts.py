@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The texts of W(N) as ooxml-workload generates them, against the test
-vectors of the workload's definition and, when the shared bench folder is
-there, against its reference implementation block by block.
+vectors of the workload's definition and against its reference
+implementation (bench/assets/peers/common/workload.py) block by block.
 
-Usage: test_workload_texts.py OOXML_WORKLOAD [SHARED_BENCH_DIR]
+Usage: test_workload_texts.py OOXML_WORKLOAD ASSETS_DIR
 """
 import hashlib
 import os
@@ -60,8 +60,7 @@ def main():
                    [4000, 40000, 5000, 500])
 
     # Every block of W(2000), in order, as the reference implementation has it.
-    shared = sys.argv[2] if len(sys.argv) > 2 else ""
-    reference = os.path.join(shared, "peers", "common")
+    reference = os.path.join(sys.argv[2], "peers", "common")
     if os.path.isfile(os.path.join(reference, "workload.py")):
         sys.path.insert(0, reference)
         import workload
@@ -84,7 +83,7 @@ def main():
         if first is not None:
             expect("W(2000) block %d" % first, got[first], wanted[first])
     else:
-        print("reference workload.py not found under %s: compared with the test vectors only" % shared)
+        failures.append("no reference workload.py under %s" % reference)
 
     for failure in failures:
         print("FAIL " + failure)

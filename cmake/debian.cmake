@@ -2,7 +2,7 @@
 # shared library under its SONAME's name, what a host builds against, and
 # the tools. Configured with the install prefix /usr, so that the library
 # goes into the multiarch folder.
-set(OOXMLWRITER_DEB_MAINTAINER "The ooxmlwriter developers <ooxmlwriter@example.org>" CACHE STRING
+set(OOXMLWRITER_DEB_MAINTAINER "The ooxmlwriter authors <maintainers@ooxmlwriter.org>" CACHE STRING
   "Maintainer field of the Debian packages")
 set(OOXMLWRITER_DEB_RELEASE 1)
 set(OOXMLWRITER_DEB_VERSION "${PROJECT_VERSION}-${OOXMLWRITER_DEB_RELEASE}")
@@ -41,11 +41,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${OOXMLWRITER_DEB_RUNTIME})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-# The shlibs file tells the packages built against the library which
-# package version they need; the trigger runs ldconfig once per dpkg run.
+# The shlibs and symbols files tell the packages built against the library
+# which package version they need (the symbols file per exported call: the
+# version that brought it); the trigger runs ldconfig once per dpkg run, so
+# the maintainer scripts CPack writes for a library under /usr/lib, which
+# only call ldconfig, are left out by tools/make-debs.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/tools/debian/triggers)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/tools/debian/triggers
+  ${PROJECT_SOURCE_DIR}/tools/debian/symbols)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
   "writes WordprocessingML (.docx) documents from layout calls\n\
 A shared library that a document-conversion host loads to write .docx\n\
@@ -60,7 +64,8 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${OOXMLWRITER_DEB_RUNTIME} (= ${OO
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
   "writes WordprocessingML (.docx) documents - development files\n\
 The public header, the CMake package (find_package(ooxmlwriter)) and the\n\
-pkg-config file of the ooxmlwriter library, with its documentation.")
+pkg-config file of the ooxmlwriter library, with its documentation and an\n\
+example host program.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME ooxmlwriter-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION text)
@@ -68,6 +73,7 @@ set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${OOXMLWRITER_DEB_RUNTIME} (= ${OOXMLWRI
 set(CPACK_COMPONENT_TOOLS_DESCRIPTION
   "writes WordprocessingML (.docx) documents - command-line tools\n\
 ooxml-replay replays a layout script (JSON Lines, one call of the\n\
-ooxmlwriter library a line) and writes the .docx package it generates.")
+ooxmlwriter library a line) and writes the .docx package it generates.\n\
+The script format and example scripts come with it.")
 
 include(CPack)

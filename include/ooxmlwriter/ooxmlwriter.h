@@ -57,6 +57,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <ooxmlwriter/version.h>
+
 #if defined(OOXMLWRITER_BUILDING)
 #define OOXMLWRITER_API __attribute__((visibility("default")))
 #else
@@ -506,6 +508,11 @@ OOXMLWRITER_API void OOXMLSetHostServices(const OOXMLHostServices* services);
  * "AddTextRun: a text run needs a character format"; empty after a call
  * that succeeded. The text stays valid until the next call. */
 OOXMLWRITER_API const char* OOXMLLastError(void);
+
+/* The version of the library the program runs with, "MAJOR.MINOR.PATCH";
+ * OOXMLWRITER_VERSION_STRING is the version of the header it was built
+ * with. A static text; the call leaves OOXMLLastError() as it was. */
+OOXMLWRITER_API const char* OOXMLVersion(void);
 
 /* ---- Document lifecycle ----------------------------------------------- */
 

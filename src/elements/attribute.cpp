@@ -128,7 +128,7 @@ std::string FormatShortNumber(double value) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
   }
-  if (text == "-0") text = "0";
+  if (text == "-0") text.erase(0, 1);  // "0"
   return text;
 }
 

@@ -74,6 +74,15 @@ PartStream* PackageOpenPartStream(Package* package, const char* partName, int fo
 uint32_t PartStreamWrite(PartStream* stream, const void* bytes, uint32_t length);
 uint32_t PartStreamClose(PartStream* stream);
 
+// Whether the data written for a part equals `bytes`: the part's entry is
+// read back through the I/O callbacks and inflated, and compared as it
+// comes, so that a caller needs to keep no copy of what it stored. A part
+// without data, or whose stream is still open, differs from everything; so
+// does every part once the package has failed.
+enum class PartComparison { kEqual, kDifferent, kOutOfMemory };
+PartComparison PackageComparePartData(Package* package, const char* partName, const void* bytes,
+                                      uint32_t length);
+
 uint32_t PackageAddRelationship(Package* package, const char* source, const char* id,
                                 const char* target, const char* type);
 uint32_t PackageAddExternalRelationship(Package* package, const char* source, const char* id,

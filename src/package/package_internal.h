@@ -194,6 +194,8 @@ std::string ZipItemName(const char* partName, bool forRelationships);
 uint32_t CreateSegment(Package& package, const char* name, bool forRelationships,
                        uint64_t requestedSize, uint32_t growthStep);
 bool WriteAt(Package& package, uint64_t offset, const void* bytes, uint32_t length);
+// Reads back what the stream holds at offset; a short read is an I/O error.
+bool ReadAt(Package& package, uint64_t offset, void* bytes, uint32_t length);
 uint32_t SegmentBufferLimit(const Segment& segment);
 void FlushPartStream(PartStream& stream);
 void FinishContainer(Package& package, bool compactAlways);

@@ -67,6 +67,8 @@ bool PositionAt(Package& package, uint64_t offset, bool forWrite) {
   return true;
 }
 
+}  // namespace
+
 bool ReadAt(Package& package, uint64_t offset, void* bytes, uint32_t length) {
   PackageIo& io = package.io;
   if (!PositionAt(package, offset, false)) return false;
@@ -76,6 +78,8 @@ bool ReadAt(Package& package, uint64_t offset, void* bytes, uint32_t length) {
   if (read != length) SetPackageError(package, kPackageIoError);
   return read == length;
 }
+
+namespace {
 
 // Copies length bytes from one place of the stream to another, front to
 // back: right for moves to a new segment behind all others and for moves

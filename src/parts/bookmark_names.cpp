@@ -52,7 +52,8 @@ std::string BookmarkNames::Unique(const std::string& name) {
   if (taken_.insert(folded).second) return name;
   int& next = nextSuffix_.try_emplace(folded, 2).first->second;
   for (;; ++next) {
-    const std::string suffix = "_" + std::to_string(next);
+    std::string suffix(1, '_');
+    suffix += std::to_string(next);
     std::string candidate = name.substr(0, kMaxNameLength - suffix.size()) + suffix;
     if (taken_.insert(Folded(candidate)).second) {
       ++next;

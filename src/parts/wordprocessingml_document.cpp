@@ -64,15 +64,7 @@ std::string WordProcessingMLDocument::RegisterHyperlink(const std::string& targe
 std::pair<std::string, int> WordProcessingMLDocument::AddImagePart(const uint8_t* bytes,
                                                                   uint32_t length, int32_t format) {
   const int number = static_cast<int>(images.size()) + 1;
-  // Host image format codes: 10 is BMP, 18 is PNG, anything else is stored as JPEG.
-  const char* extension = format == 10 ? "bmp" : format == 18 ? "png" : "jpg";
-  // "image/jpg" is no registered type: readers warn about it or refuse it.
-  const char* contentType = format == 10 ? "image/bmp" : format == 18 ? "image/png" : "image/jpeg";
-  const std::string partName = "/word/media/image" + FormatInt(number) + "." + extension;
-  const char* handle = CreatePart(package, partName.c_str(), contentType);
-  PartStream* stream = PackageOpenPartStream(package, handle, 0);
-  if (bytes && length) PartStreamWrite(stream, bytes, length);
-  PartStreamClose(stream);
+  const char* handle = media.Store(package, number, bytes, length, format);
   std::string id = "prId" + FormatInt(number);
   images.emplace(id, handle);
   return {id, number};

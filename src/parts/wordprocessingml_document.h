@@ -14,6 +14,7 @@
 #include "elements/body.h"
 #include "elements/shape.h"
 #include "parts/bookmark_names.h"
+#include "parts/media_store.h"
 #include "parts/wordprocessingml_doc_props.h"
 #include "parts/wordprocessingml_ext_props.h"
 #include "parts/wordprocessingml_fonts.h"
@@ -44,7 +45,8 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   WordProcessingMLFooter& AddFooterPart(int32_t whereVisible, Section& section);
   // A hyperlink of the main body: "dhId1", "dhId2", ...
   std::string RegisterHyperlink(const std::string& target);
-  // Writes an image part at once; returns its relationship id and number.
+  // Stores an image at once (a new media part, or the part of an equal image
+  // stored before); returns the picture's own relationship id and number.
   std::pair<std::string, int> AddImagePart(const uint8_t* bytes, uint32_t length, int32_t format);
   // Relates another part that shows images to each of them, under the ids
   // this part gives them.
@@ -63,6 +65,7 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   std::deque<WordProcessingMLHeader> headers;
   std::map<std::string, std::string> hyperlinks;
   std::map<std::string, const char*> images;  // id -> image part handle
+  MediaStore media;  // one media part per distinct image
   // The names of the bookmarks of every part; links find theirs when they
   // are written.
   BookmarkNames bookmarks;

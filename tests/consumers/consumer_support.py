@@ -5,6 +5,7 @@ A check returns None when its consumer is not installed, else a list of
 failures (empty when the consumer read what was expected).
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -54,6 +55,20 @@ def check_libreoffice_words(path, expected):
     if isinstance(words, str):
         return [words]
     return [] if words == expected else ["LibreOffice text %r, expected %r" % (words, expected)]
+
+
+def read_ppm(path):
+    """Width, height and the RGB bytes of a binary PPM (P6) file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+    if not fields or fields.group(3) != b"255":
+        raise RuntimeError("not an 8-bit PPM file")
+    return int(fields.group(1)), int(fields.group(2)), data[fields.end():]
+
+
+def near(pixel, color, tolerance=24):
+    return all(abs(a - b) <= tolerance for a, b in zip(pixel, color))
 
 
 def run_checks(filename, checks):

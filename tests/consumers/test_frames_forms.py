@@ -26,20 +26,6 @@ PAGE_COLOR = (0xA0, 0xC0, 0xE0)
 WHITE = (0xFF, 0xFF, 0xFF)
 
 
-def read_ppm(path):
-    """Width, height and the RGB bytes of a binary PPM (P6) file."""
-    with open(path, "rb") as f:
-        data = f.read()
-    fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-    if not fields or fields.group(3) != b"255":
-        raise RuntimeError("not an 8-bit PPM file")
-    return int(fields.group(1)), int(fields.group(2)), data[fields.end():]
-
-
-def near(pixel, color, tolerance=24):
-    return all(abs(a - b) <= tolerance for a, b in zip(pixel, color))
-
-
 def check_text(pdf):
     text = subprocess.run(["pdftotext", "-f", "1", "-l", "1", "-layout", pdf, "-"],
                           check=True, capture_output=True, text=True).stdout
@@ -54,7 +40,7 @@ def check_text(pdf):
 def check_pixels(pdf, work):
     subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "72", "-singlefile", pdf,
                     os.path.join(work, "page")], check=True, capture_output=True, timeout=120)
-    width, height, rgb = read_ppm(os.path.join(work, "page.ppm"))
+    width, height, rgb = consumer_support.read_ppm(os.path.join(work, "page.ppm"))
 
     def pixel(x, y):
         at = (y * width + x) * 3
@@ -63,11 +49,11 @@ def check_pixels(pdf, work):
     failures = []
     # Letter size with one-inch margins: the bottom margin is empty page.
     for x, y in [(20, 20), (width - 20, height - 20), (width // 2, height - 30)]:
-        if not near(pixel(x, y), PAGE_COLOR):
+        if not consumer_support.near(pixel(x, y), PAGE_COLOR):
             failures.append("page colour at (%d, %d) is %r" % (x, y, pixel(x, y)))
     # The text box: 144 to 432 points across, 144 to 216 down; its bottom
     # right corner holds no text.
-    if not near(pixel(420, 205), WHITE):
+    if not consumer_support.near(pixel(420, 205), WHITE):
         failures.append("text box fill at (420, 205) is %r" % (pixel(420, 205),))
     # The rule line: 1 point thick, 288 points down, from 72 to 540 across.
     column = [pixel(300, y) for y in range(283, 294)]

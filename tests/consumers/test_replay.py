@@ -79,8 +79,8 @@ def header_footer_failures(name, path):
 def calls_declared():
     with open(os.path.join(ROOT, "include", "ooxmlwriter", "ooxmlwriter.h")) as header:
         declared = set(re.findall(r"OOXMLWRITER_API\s+[\w\s\*]+?\b(\w+)\s*\(", header.read()))
-    # A host service and the failure reason, not layout calls.
-    return declared - {"OOXMLSetHostServices", "OOXMLLastError"}
+    # A host service, the failure reason and the version, not layout calls.
+    return declared - {"OOXMLSetHostServices", "OOXMLLastError", "OOXMLVersion"}
 
 
 def main():

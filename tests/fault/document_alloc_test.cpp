@@ -1,10 +1,10 @@
 // Allocation failures anywhere in the making of a document, as a host meets
 // them: for every k, a document of every family of calls the library
-// defines is made with its k-th allocation failing (operator new, and
-// libxml2's allocations). Each run must end in ZANERR_FAILED (std::bad_alloc
-// from a style call) or in false from GenerateOOXMLDocument; a package
-// reported as written must be the one a run without failure writes; and
-// nothing may leak.
+// defines (one image shown twice among them) is made with its k-th
+// allocation failing (operator new, and libxml2's allocations). Each run
+// must end in ZANERR_FAILED (std::bad_alloc from a style call) or in false
+// from GenerateOOXMLDocument; a package reported as written must be the one
+// a run without failure writes; and nothing may leak.
 #include <gtest/gtest.h>
 #include <libxml/xmlerror.h>
 
@@ -150,6 +150,10 @@ std::vector<Step> Document(Records& r, const std::u16string& destination) {
     return Step{name, [=] { return call(), true; }};
   };
   const Step exitParagraph = exit("ExitParagraph", ExitParagraph);
+  const Step picture{"AddPictureStream", [&r] {
+                       auto* bytes = reinterpret_cast<unsigned char*>(r.png.data());
+                       return AddPictureStream(bytes, static_cast<uint32_t>(r.png.size()), IMF_FORMAT_PNG), true;
+                     }};
   return {
       {"CreateOOXMLDocument", [&] { return CreateOOXMLDocument(destination.c_str()); }},
       {"AddDocInfo", [&] { return AddDocInfo(&r.info), true; }},
@@ -167,6 +171,10 @@ std::vector<Step> Document(Records& r, const std::u16string& destination) {
       run(u"Page ", &r.plain),
       {"AddFieldCode", [&] { return AddFieldCode(LE_FIELDCODE_PAGE, &r.plain); }},
       exitParagraph,
+      // The body's picture below shows the same image: it takes the part
+      // stored here, after comparing its bytes with what the package holds.
+      {"AddPicture", [&] { return AddPicture(&r.picture), true; }},
+      picture,
       exit("ExitHeader", ExitHeader),
       {"AddFooter", [] { return AddFooter(LE_WHEREVISIBLE_DEFAULT), true; }},
       paragraph(&r.normal),
@@ -207,11 +215,7 @@ std::vector<Step> Document(Records& r, const std::u16string& destination) {
       exit("ExitCell", ExitCell),
       {"ExitTable", [] { return ExitTable(240), true; }},
       {"AddPicture", [&] { return AddPicture(&r.picture), true; }},
-      {"AddPictureStream",
-       [&] {
-         auto* bytes = reinterpret_cast<unsigned char*>(r.png.data());
-         return AddPictureStream(bytes, static_cast<uint32_t>(r.png.size()), IMF_FORMAT_PNG), true;
-       }},
+      picture,
       {"AddTextBox", [&] { return AddTextBox(&r.box); }},
       paragraph(&r.normal),
       run(u"In a text box", &r.plain),
@@ -373,6 +377,8 @@ TEST_P(DocumentAllocation, EveryFailingAllocationEndsInTheHostsErrorOrFalse) {
   ASSERT_TRUE(ending.written);
   ASSERT_EQ(PackageFault(delivered()), "");
   const Parts expected = PartsOf(delivered());
+  // The two pictures share one media part.
+  ASSERT_TRUE(expected.count("word/media/image1.png") && !expected.count("word/media/image2.png"));
 
   long survived = 0, runs = 0;
   for (long k = 0;; ++k, ++runs) {

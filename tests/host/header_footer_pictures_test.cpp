@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "docx.h"
+#include "picture_calls.h"
 #include "test_images.h"
 #include "text_support.h"
 
@@ -36,19 +37,8 @@ _PARAGRAPHFORMAT NoBreak() {
   return format;
 }
 
-void Stream(const std::string& bytes, IMF_FORMAT format) {
-  std::vector<unsigned char> copy(bytes.begin(), bytes.end());
-  AddPictureStream(copy.data(), static_cast<uint32_t>(copy.size()), format);
-}
-
 void InlinePicture(int32_t width, int32_t height, const std::string& image, IMF_FORMAT format) {
-  _PARAGRAPHFORMAT paragraph = NoBreak();
-  _PICTUREFORMAT picture{};
-  picture.width = width;
-  picture.height = height;
-  picture.paragraphFormat = &paragraph;
-  AddPicture(&picture);
-  Stream(image, format);
+  InlinePictureOf(width, height, image, format, NoBreak());
 }
 
 // A floating picture of width x height twips, one inch from the page's
@@ -70,7 +60,7 @@ void FloatingPicture(int32_t width, int32_t height, const std::string& image) {
   picture.polygonFactorY = 21600;
   picture.polygonDivisorY = height * 15;
   AddIrregularPicture(&picture);
-  Stream(image, IMF_FORMAT_PNG);
+  StreamImage(image, IMF_FORMAT_PNG);
 }
 
 void Paragraph(void (*content)()) {
@@ -78,18 +68,6 @@ void Paragraph(void (*content)()) {
   AddParagraph(&format);
   content();
   ExitParagraph();
-}
-
-// The relationship ids and targets of a part's image relationships.
-std::vector<std::string> ImageRelationships(const Docx& docx, const std::string& relationshipPart) {
-  std::vector<std::string> out;
-  const XmlPart part = docx.Xml(relationshipPart);
-  const int count = part.Count("//rel:Relationship[contains(@Type,'/image')]");
-  for (int i = 1; i <= count; ++i) {
-    const std::string entry = "(//rel:Relationship[contains(@Type,'/image')])[" + std::to_string(i) + "]";
-    out.push_back(part.Value(entry + "/@Id") + " " + part.Value(entry + "/@Target"));
-  }
-  return out;
 }
 
 std::vector<std::string> Embeds(const Docx& docx, const std::string& part) {
@@ -121,11 +99,12 @@ TEST(HeaderFooterPictures, EachPartRelatesTheImagesItShows) {
   EXPECT_EQ(Embeds(docx, "word/footerfId0.xml"), (std::vector<std::string>{"prId4", "prId5"}));
   EXPECT_EQ(Embeds(docx, "word/footerfId1.xml"), std::vector<std::string>{});
 
-  // The same id names the same media part wherever it is related.
+  // The same id names the same media part wherever it is related; the
+  // footer's two pictures show the header's second image, stored once.
   EXPECT_EQ(ImageRelationships(docx, "word/_rels/headerhId0.xml.rels"),
             (std::vector<std::string>{"prId2 media/image2.jpg", "prId3 media/image3.png"}));
   EXPECT_EQ(ImageRelationships(docx, "word/_rels/footerfId0.xml.rels"),
-            (std::vector<std::string>{"prId4 media/image4.png", "prId5 media/image5.png"}));
+            (std::vector<std::string>{"prId4 media/image3.png", "prId5 media/image3.png"}));
   EXPECT_FALSE(docx.Has("word/_rels/footerfId1.xml.rels"));
   EXPECT_EQ(ImageRelationships(docx, "word/_rels/document.xml.rels").size(), 6u);
 

@@ -146,13 +146,15 @@ TEST(Pictures, ImagesAreNumberedInOrderAndStoredAsGiven) {
                                        {IMF_FORMAT_JPEG, "jpg", "image/jpeg"},
                                        {IMF_FORMAT_BMP, "bmp", "image/bmp"},
                                        {static_cast<IMF_FORMAT>(99), "jpg", "image/jpeg"}};
-  const auto image = [](const std::string& extension) {
-    return extension == "png" ? Png() : extension == "bmp" ? BmpImage(3, 2) : JpegImage(8, 8);
+  // A different image each time: equal images would share one part.
+  const auto image = [](int n, const std::string& extension) {
+    const uint32_t width = static_cast<uint32_t>(n) * 8;
+    return extension == "png" ? PngImage(width, 2) : extension == "bmp" ? BmpImage(width, 2) : JpegImage(width, 8);
   };
   const Docx docx = WriteDocument("pictures_numbering.docx", [&] {
     text_test::Section();
-    for (int i = 0; i < 11; ++i)
-      InlinePicture(100, 100, image(formats[i % 4].extension), formats[i % 4].code);
+    for (int n = 1; n <= 11; ++n)
+      InlinePicture(100, 100, image(n, formats[(n - 1) % 4].extension), formats[(n - 1) % 4].code);
   });
   const XmlPart document = docx.Xml("word/document.xml");
   const XmlPart types = docx.Xml("[Content_Types].xml");
@@ -162,7 +164,7 @@ TEST(Pictures, ImagesAreNumberedInOrderAndStoredAsGiven) {
     const std::string name = "media/image" + std::to_string(n) + "." + extension;
     const std::string id = "prId" + std::to_string(n);
     const std::string picture = "(//pic:pic)[" + std::to_string(n) + "]";
-    EXPECT_EQ(docx.Raw("word/" + name), image(extension)) << name;
+    EXPECT_EQ(docx.Raw("word/" + name), image(n, extension)) << name;
     EXPECT_EQ(types.Value("//ct:Override[@PartName='/word/" + name + "']/@ContentType"),
               formats[(n - 1) % 4].contentType);
     EXPECT_EQ(relationships.Value("//rel:Relationship[@Id='" + id + "']/@Target"), name);
@@ -183,12 +185,16 @@ TEST(Pictures, PicturesWithoutAPlaceKeepTheStackBalanced) {
   const Docx beforeSection = WriteDocument("pictures_no_container.docx", [] {
     InlinePicture(100, 100);
     Floating().PlaceWithImage();
-    Stream(Png());  // nothing waits for it
+    Stream(PngImage(3, 3));  // nothing waits for it
     text_test::Section();
     text_test::Paragraph([] { text_test::Run(u"text", text_test::CharFormat()); });
   });
-  EXPECT_TRUE(beforeSection.Has("word/media/image2.png"));
+  // The two pictures show one image, stored once; the dropped bytes are not stored.
+  EXPECT_TRUE(beforeSection.Has("word/media/image1.png"));
+  EXPECT_FALSE(beforeSection.Has("word/media/image2.png"));
   EXPECT_FALSE(beforeSection.Has("word/media/image3.png"));
+  EXPECT_EQ(beforeSection.Xml("word/_rels/document.xml.rels")
+                .Count("//rel:Relationship[@Target='media/image1.png']"), 2);
   const XmlPart first = beforeSection.Xml("word/document.xml");
   EXPECT_EQ(first.Count("//w:drawing"), 2);
   // The default section ends before the host's first section begins.

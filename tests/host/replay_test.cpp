@@ -14,6 +14,8 @@
 #include <tuple>
 #include <vector>
 
+#include <ooxmlwriter/ooxmlwriter.h>
+
 #include "docx.h"
 #include "test_paths.h"
 
@@ -475,6 +477,14 @@ TEST(ReplayCommandLine, UsageMistakesExitWithTwo) {
   const ProgramRun help = Replay({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: ooxml-replay SCRIPT [-o OUT.docx] [--memory]\n", 0), 0u);
+  // --help names where the script format is installed; --version gives the
+  // tool's version and the loaded library's.
+  EXPECT_NE(help.out.find("/docs/script-format.md"), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("see docs/"), std::string::npos) << help.out;
+  const ProgramRun version = Replay({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("ooxml-replay ") + OOXMLWRITER_VERSION_STRING + "\nlibooxmlwriter " +
+                             OOXMLVersion() + "\n");
   const ProgramRun missing = Replay({"missing.jsonl", "-o", "x.docx"}, ScratchFolder());
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "ooxml-replay: cannot read missing.jsonl: No such file or directory\n");

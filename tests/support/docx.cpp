@@ -196,6 +196,17 @@ Docx WriteDocument(const std::string& name, const std::function<void()>& calls) 
   return Docx::Read(path);
 }
 
+std::vector<std::string> ImageRelationships(const Docx& docx, const std::string& relationshipPart) {
+  const XmlPart part = docx.Xml(relationshipPart);
+  const std::string images = "//rel:Relationship[contains(@Type,'/image')]";
+  std::vector<std::string> out;
+  for (int i = 1; i <= part.Count(images); ++i) {
+    const std::string entry = "(" + images + ")[" + std::to_string(i) + "]";
+    out.push_back(part.Value(entry + "/@Id") + " " + part.Value(entry + "/@Target"));
+  }
+  return out;
+}
+
 bool ThrowsZanErr(const std::function<void()>& call) {
   try {
     call();

@@ -63,6 +63,10 @@ class Docx {
 // GenerateOOXMLDocument (both must succeed) and reads the package back.
 Docx WriteDocument(const std::string& name, const std::function<void()>& calls);
 
+// "id target" of each image relationship in the relationship part
+// `relationshipPart`, in file order.
+std::vector<std::string> ImageRelationships(const Docx& docx, const std::string& relationshipPart);
+
 // True when `call` throws ZANERR_FAILED.
 bool ThrowsZanErr(const std::function<void()>& call);
 

@@ -256,7 +256,7 @@ TEST(ZipLayout, UncompactedDocumentIsValid) {
 // The checker's reference package imitates the writer's layout byte for
 // byte: write its parts the way a document saves them and compare.
 TEST(ZipLayout, ReproducesTheReferenceLayout) {
-  std::string reference = ReadFileBytes(std::string(OOXML_SHARED_DIR) +
+  std::string reference = ReadFileBytes(std::string(OOXML_CONFORMANCE_DIR) +
                                         "/tools/validate-docx-tests/fixtures/good-spec-zip.docx");
   ZipArchive source = ParseZip(reference);
   std::map<std::string, std::string> types;

@@ -168,6 +168,7 @@ TEST(CallSchema, ListsEveryCallOfThePublicHeader) {
   }
   declared.erase("OOXMLSetHostServices");  // a host service, not a layout call
   declared.erase("OOXMLLastError");        // reads the library's state, adds nothing
+  declared.erase("OOXMLVersion");          // the same
   std::set<std::string> listed;
   ForEachCall([&](const auto& entry) { listed.insert(std::string(entry.name)); });
   EXPECT_EQ(listed, declared);

@@ -10,7 +10,7 @@ using namespace ooxml_test;
 namespace {
 
 std::string Fixture(const char* name) {
-  return ReadFileBytes(std::string(OOXML_SHARED_DIR) + "/tools/validate-docx-tests/fixtures/" + name);
+  return ReadFileBytes(std::string(OOXML_CONFORMANCE_DIR) + "/tools/validate-docx-tests/fixtures/" + name);
 }
 
 TEST(ZipReader, AcceptsTheReferencePackages) {

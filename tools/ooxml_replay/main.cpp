@@ -10,21 +10,30 @@
 #include <fstream>
 #include <string>
 
+#include <ooxmlwriter/ooxmlwriter.h>
+
 #include "replayer.h"
+
+#ifndef OOXML_REPLAY_SCRIPT_FORMAT
+#define OOXML_REPLAY_SCRIPT_FORMAT "docs/script-format.md"
+#endif
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: ooxml-replay SCRIPT [-o OUT.docx] [--memory]\n"
+    "       ooxml-replay --help | --version\n"
     "\n"
     "Replays the layout script SCRIPT (JSON Lines, one call of the library a line,\n"
-    "see docs/script-format.md) and writes the package to OUT.docx.\n"
+    "see " OOXML_REPLAY_SCRIPT_FORMAT ")\n"
+    "and writes the package to OUT.docx.\n"
     "\n"
     "  -o, --output OUT  the package to write; overrides the path of the script's\n"
     "                    CreateOOXMLDocument line\n"
     "  --memory          build the package in memory through host stream services,\n"
     "                    then write OUT\n"
     "  --help            this text\n"
+    "  --version         the versions of this tool and of the library it runs with\n"
     "\n"
     "Exit status: 0 written; 2 the script or the command line is wrong; 3 a call\n"
     "failed in the library; 4 the package could not be created or written.\n";
@@ -78,6 +87,12 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
+      return replay::kSucceeded;
+    }
+    if (arg == "--version") {
+      // The tool is built with the library's headers; the library it loads
+      // may be another build of the same SONAME.
+      std::printf("ooxml-replay %s\nlibooxmlwriter %s\n", OOXMLWRITER_VERSION_STRING, OOXMLVersion());
       return replay::kSucceeded;
     }
     if (arg == "-o" || arg == "--output") {
