@@ -1,13 +1,11 @@
 // The inner loops of the benchmark document W(N), one at a time, with the
 // records and texts of its body paragraphs:
 //   BM_TranslateCharFormat  a run's character format into its run properties
-//   BM_ParagraphWrite       a body paragraph's libxml2 subtree built and freed, with
-//                           and without the part document's dictionary
+//   BM_ParagraphWrite       a body paragraph's XML written into a buffer
 //   BM_PartSerialisation    a body of N paragraphs into the main document's
-//                           part stream, block by block as the document
-//                           writes it (and, for comparison, as one tree);
-//                           counter vs_deflate: time / bare deflate of the
-//                           same bytes
+//                           part stream, handed on in pieces as the document
+//                           writes it; counter vs_deflate: time / bare
+//                           deflate of the same bytes
 //   BM_PackageClose         closing a package shaped like W(N)'s (its parts,
 //                           one image per 200 paragraphs, their relationships)
 #include <benchmark/benchmark.h>
@@ -24,7 +22,8 @@
 #include "interface/paragraph_format.h"
 #include "package/package.h"
 #include "package_floor.h"
-#include "parts/part_serializer.h"
+#include "parts/document_write_context.h"
+#include "parts/part_stream_sink.h"
 #include "parts/wordprocessingml_document.h"
 #include "workload_content.h"
 #include "workload_records.h"
@@ -72,51 +71,43 @@ void BM_TranslateCharFormat(benchmark::State& state) {
 }
 BENCHMARK(BM_TranslateCharFormat);
 
-// With the part document's dictionary (names and values interned, as the
-// parts are built) and without one (every name and value copied per node):
-// the same bytes, the choice measured.
-void BM_ParagraphWrite(benchmark::State& state, bool dictionary) {
+// The writer's text of each paragraph into a buffer that is emptied as the
+// part stream would empty it.
+void BM_ParagraphWrite(benchmark::State& state) {
   WordProcessingMLDocument document;
   const auto paragraphs = BodyParagraphs(document, 1000);
-  xmlNodePtr root = nullptr;
-  XmlDoc xml = NewPartDocument("w:document", &root);
-  if (!dictionary) {
-    xml.reset(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
-    root = xmlNewDocNode(xml.get(), nullptr, reinterpret_cast<const xmlChar*>("w:document"), nullptr);
-    xmlDocSetRootElement(xml.get(), root);
-  }
-  xmlNodePtr body = AddNode(root, "w:body");
-  for (auto _ : state) {
-    for (const auto& paragraph : paragraphs) {
-      xmlNodePtr node = paragraph->Write(document, body);
-      xmlUnlinkNode(node);
-      xmlFreeNode(node);
-    }
-  }
+  struct Discard final : XmlSink {
+    void Write(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+  } sink;
+  XmlWriter out(sink);
+  DocumentWriteContext context(document, out);
+  out.Start("w:body");
+  for (auto _ : state)
+    for (const auto& paragraph : paragraphs) paragraph->Write(context);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(paragraphs.size()));
 }
-BENCHMARK_CAPTURE(BM_ParagraphWrite, dictionary, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ParagraphWrite, no_dictionary, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParagraphWrite)->Unit(benchmark::kMicrosecond);
 
 // The body written into "word/document.xml" of a package in memory; returns
 // the package.
 std::unique_ptr<MemoryBuffer> SaveBody(WordProcessingMLDocument& document,
-                                             const std::vector<std::unique_ptr<Paragraph>>& paragraphs,
-                                             bool streamed) {
+                                       const std::vector<std::unique_ptr<Paragraph>>& paragraphs) {
   auto buffer = MakeMemoryBuffer(64u << 20);
   Package* package = PackageOpenMemory(buffer.get());
   const char* part = PackageCreatePart(package, "/word/document.xml", "application/xml");
-  PartStream* stream = PackageOpenPartStream(package, part, 0);
-  xmlNodePtr root = nullptr;
-  XmlDoc xml = NewPartDocument("w:document", &root);
   {
-    PartSerializer out(stream);
-    xmlNodePtr body = AddNode(root, "w:body");
+    PartStreamSink sink(PackageOpenPartStream(package, part, 0));
+    XmlWriter out(sink, 0);
+    DocumentWriteContext context(document, out);
+    StartPartRoot(out, "w:document");
+    out.Start("w:body");
     for (const auto& paragraph : paragraphs) {
-      paragraph->Write(document, body);
-      if (streamed) out.WriteCompleteChildren(body);
+      paragraph->Write(context);
+      context.BlockWritten();
     }
-    out.Finish(xml.get());
+    out.End();
+    EndPartRoot(out);
+    out.Flush();
   }
   PackageClose(package, 1);
   return buffer;
@@ -126,17 +117,17 @@ std::vector<workload::PackageEntry> Entries(const MemoryBuffer& buffer) {
   return workload::ReadPackageEntries(std::string(reinterpret_cast<const char*>(buffer.data), buffer.capacity));
 }
 
-void BM_PartSerialisation(benchmark::State& state, bool streamed) {
+void BM_PartSerialisation(benchmark::State& state) {
   WordProcessingMLDocument document;
   const auto paragraphs = BodyParagraphs(document, state.range(0));
-  const std::vector<workload::PackageEntry> entries = Entries(*SaveBody(document, paragraphs, streamed));
+  const std::vector<workload::PackageEntry> entries = Entries(*SaveBody(document, paragraphs));
   // Bare deflate of the same bytes, timed once on its own: timed between the
   // saves it would pay for the heap clean-up that a freed tree leaves behind.
   const double deflating = workload::DeflateFloorSeconds(entries);
   double saving = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(SaveBody(document, paragraphs, streamed));
+    benchmark::DoNotOptimize(SaveBody(document, paragraphs));
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
     saving += seconds;
     state.SetIterationTime(seconds);
@@ -146,10 +137,7 @@ void BM_PartSerialisation(benchmark::State& state, bool streamed) {
       static_cast<double>(entries.front().data.size()) / static_cast<double>(paragraphs.size());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK_CAPTURE(BM_PartSerialisation, streamed, true)
-    ->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK_CAPTURE(BM_PartSerialisation, whole_tree, false)
-    ->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PartSerialisation)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A package holding W(N)'s parts (the main document sized for N) and one
 // image per 200 paragraphs, each with its relationship; only the close is

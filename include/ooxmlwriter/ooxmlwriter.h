@@ -36,8 +36,10 @@
  * field with no open paragraph and a table under a paragraph are dropped,
  * picture bytes with no picture waiting are ignored, a picture that never
  * gets its bytes is abandoned by the next content call, a close with nothing
- * of its kind on top does nothing, and content before the first AddSection
- * goes into a default section. The calls still return and the document
+ * of its kind on top does nothing, a call that only closes returns when no
+ * document is open, tables nested more than 64 deep are flattened into the
+ * cell around them, and content before the first AddSection goes into a
+ * default section. The calls still return and the document
  * still generates. To learn what was dropped or moved, set
  * OOXMLWRITER_DIAGNOSTICS=stderr|PATH (docs/script-format.md); after a
  * ZANERR, OOXMLLastError() gives its reason.
@@ -476,7 +478,8 @@ static_assert(sizeof(_LE_WHEREVISIBLE) == 4 && sizeof(_LE_FIELDCODE) == 4 &&
  * isStreamFile, openU8, write and close and passes a name containing '*'; the
  * name given to openU8 is the text from the last '*' on when isStreamFile
  * accepts the name, else the whole name. Without registration the defaults
- * write files. */
+ * write files. A destination in file mode makes every file operation
+ * through fopenU8 and the file operations below (docs/host-services.md). */
 struct OOXMLHostServices {
   uint32_t structSize; /* sizeof(OOXMLHostServices); members past it are not read */
   /* non-zero: `path` names a file the library may write directly */
@@ -496,6 +499,39 @@ struct OOXMLHostServices {
   int32_t (*getLanguageInfo)(uint32_t languageId, const char** languageCode);
   /* the stdio stream of a UTF-8 path, or null */
   FILE* (*fopenU8)(const char* path, const char* mode);
+
+  /* The file operations of a destination written in file mode (and of the
+   * default stream-file service). Paths are UTF-8; each operation returns 0
+   * or an errno value, and the streams are those fopenU8 or openUnnamed
+   * gave, on which the library also uses stdio. */
+  /* what `path` is, following symbolic links: *kind 0 nothing, 1 a regular
+   * file, 2 a folder, 3 a device, 4 anything else (FIFO, socket);
+   * *permissions the mode bits (07777); 0 also when nothing is there */
+  int32_t (*fileStatus)(const char* path, uint32_t* kind, uint32_t* permissions);
+  /* 0 when the existing file `path` may be written */
+  int32_t (*checkWritable)(const char* path);
+  /* the file a symbolic link `path` names, into `target` (size bytes,
+   * NUL-terminated); non-zero when `path` is no link, which is then used as
+   * it stands */
+  int32_t (*resolveLink)(const char* path, char* target, uint32_t size);
+  /* the longest file name `folder` takes, in bytes; 0 or less: unknown */
+  int32_t (*nameLimit)(const char* folder);
+  /* a new file in `folder` (null: the system's temporary folder) that has no
+   * name yet, open for reading and writing with the mode bits `permissions`;
+   * null with errno set, EOPNOTSUPP where files without names cannot be made
+   * (the library then makes a named one with fopenU8 mode "w+bx") */
+  FILE* (*openUnnamed)(const char* folder, uint32_t permissions);
+  /* gives a file of openUnnamed the name `path`, which must not exist */
+  int32_t (*linkUnnamed)(FILE* stream, const char* path);
+  /* replaces `to` by `from` at once (same folder) */
+  int32_t (*renameFile)(const char* from, const char* to);
+  int32_t (*removeFile)(const char* path);
+  /* the mode bits of the open file */
+  int32_t (*setPermissions)(FILE* stream, uint32_t permissions);
+  /* the file's bytes (stdio buffers flushed first) on stable storage */
+  int32_t (*syncFile)(FILE* stream);
+  /* the folder's entries (a rename in it) on stable storage */
+  int32_t (*syncFolder)(const char* folder);
 };
 
 extern "C" {
@@ -505,8 +541,11 @@ extern "C" {
 OOXMLWRITER_API void OOXMLSetHostServices(const OOXMLHostServices* services);
 
 /* The reason for the last ZANERR a call of this library threw, for example
- * "AddTextRun: a text run needs a character format"; empty after a call
- * that succeeded. The text stays valid until the next call. */
+ * "AddTextRun: a text run needs a character format", or for the last false
+ * from CreateOOXMLDocument or GenerateOOXMLDocument, for example
+ * "CreateOOXMLDocument: cannot create "/x/y.docx": No such file or
+ * directory"; empty after a call that succeeded. The text stays valid until
+ * the next call. */
 OOXMLWRITER_API const char* OOXMLLastError(void);
 
 /* The version of the library the program runs with, "MAJOR.MINOR.PATCH";
@@ -518,16 +557,21 @@ OOXMLWRITER_API const char* OOXMLVersion(void);
 
 /* Opens a new document for the destination `path` (a file path, or a
  * stream name containing '*'), discarding a document still open. Returns
- * false when the destination cannot be opened; throws ZANERR on any other
- * failure. */
+ * false, with the reason in OOXMLLastError(), when the destination cannot
+ * be opened: a missing or unwritable folder, a name longer than the folder
+ * takes, a folder, FIFO or socket, a file that may not be written, a stream
+ * name over 1023 bytes. A device (/dev/null) is written directly. Throws
+ * ZANERR on any other failure. */
 OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path);
 
 /* Writes every part, finishes the package, delivers it and closes the
  * document, whatever the result. Returns false whenever the package could
  * not be written in full: an I/O error or a full disk, a memory block too
  * small for it, a stream-file service that refuses it or takes fewer
- * bytes, a file that cannot replace the destination. A file destination
- * then keeps what it held before. Throws ZANERR on any other failure. */
+ * bytes, a file that cannot replace the destination; OOXMLLastError() then
+ * says which. A file destination then keeps what it held before. A true
+ * means the package is on stable storage (the file and its folder are
+ * synced). Throws ZANERR on any other failure. */
 OOXMLWRITER_API bool GenerateOOXMLDocument();
 
 /* ---- Sections --------------------------------------------------------- */
@@ -536,8 +580,8 @@ OOXMLWRITER_API bool GenerateOOXMLDocument();
  * for the following content. Returns true; throws ZANERR on failure. */
 OOXMLWRITER_API bool AddSection(_SECTIONFORMAT* format);
 
-/* Marks the last section as the one that closes the body. Throws ZANERR on
- * failure. */
+/* Marks the last section as the one that closes the body. Returns without
+ * a document open. Throws ZANERR on failure. */
 OOXMLWRITER_API void SetEndSection();
 
 /* Gives the last section a page-sized background of the colour. Throws
@@ -550,16 +594,16 @@ OOXMLWRITER_API void SetPageColor(_PAGECOLORFORMAT* format);
  * calls fill it until ExitHeader. Throws ZANERR on failure. */
 OOXMLWRITER_API void AddHeader(_LE_WHEREVISIBLE where);
 
-/* Closes the header on top of the insertion points, if one is. Throws
- * ZANERR on failure. */
+/* Closes the header on top of the insertion points, if one is; returns
+ * without a document open. Throws ZANERR on failure. */
 OOXMLWRITER_API void ExitHeader();
 
 /* Opens a footer of the last section on the pages `where` says; content
  * calls fill it until ExitFooter. Throws ZANERR on failure. */
 OOXMLWRITER_API void AddFooter(_LE_WHEREVISIBLE where);
 
-/* Closes the footer on top of the insertion points, if one is. Throws
- * ZANERR on failure. */
+/* Closes the footer on top of the insertion points, if one is; returns
+ * without a document open. Throws ZANERR on failure. */
 OOXMLWRITER_API void ExitFooter();
 
 /* Says whether even and odd pages have different headers and footers.
@@ -572,11 +616,12 @@ OOXMLWRITER_API void SetHeaderEvenOdd(bool evenOdd);
  * true; throws ZANERR on failure. */
 OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format);
 
-/* Closes the current paragraph (and a footnote it opened). Throws ZANERR on
- * failure. */
+/* Closes the current paragraph (and a footnote it opened); returns without
+ * a document open. Throws ZANERR on failure. */
 OOXMLWRITER_API void ExitParagraph();
 
-/* Ends the current line of the open paragraph. Throws ZANERR on failure. */
+/* Ends the current line of the open paragraph; returns without a document
+ * open. Throws ZANERR on failure. */
 OOXMLWRITER_API void SetNewLine();
 
 /* Adds a run of `text` (may be null) with its character format to the open
@@ -607,9 +652,13 @@ OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format);
 
 /* Places a bookmark named `name` at the insertion point: after the runs of
  * the open paragraph, or, when no paragraph is open, at the start of the
- * next paragraph of the current section, cell, text box, header, footer or
- * footnote, or between a table's rows of its next cell (at the end of the
- * last paragraph there if no other follows). A
+ * next paragraph the host opens in the current section, cell, text box,
+ * header, footer or footnote; given just before a table or between its
+ * rows, in the first paragraph of one of the next row's cells. One that no
+ * such paragraph takes goes at the end of the paragraph nearest before it,
+ * or into the empty paragraph an empty container is given; one in a text
+ * box that a floating picture replaces goes into the paragraph that
+ * anchored the box. Before any section it goes into the default one. A
  * hyperlink whose url is "#" followed by the same name leads to it, whether
  * AddHyperLink comes before or after. The name written follows Word's rules:
  * at most 40 characters, ASCII letters, digits and '_' (any other character
@@ -643,19 +692,22 @@ OOXMLWRITER_API void AddDocInfo(_DOCPROPS* properties);
 
 /* ---- Tables ----------------------------------------------------------- */
 
-/* Opens a table with its column grid in the current container. Throws
- * ZANERR on failure. */
+/* Opens a table with its column grid in the current container. Tables nest
+ * at most 64 deep: a table opened deeper gets no rows or cells of its own,
+ * and the content of its cells goes into the cell around it, in reading
+ * order. Throws ZANERR on failure. */
 OOXMLWRITER_API void AddTable(_TABLEFORMAT* table);
 
 /* Adds a row with all its cells; the cells that receive content become the
  * insertion points, the first on top. Throws ZANERR on failure. */
 OOXMLWRITER_API void AddTableRow(_TABLEROWFORMAT* row);
 
-/* Closes the current cell. Throws ZANERR on failure. */
+/* Closes the current cell; returns without a document open. Throws ZANERR
+ * on failure. */
 OOXMLWRITER_API void ExitCell();
 
-/* Closes the current table; `spaceAfter` twips of space follow it. Throws
- * ZANERR on failure. */
+/* Closes the current table; `spaceAfter` twips of space follow it. Returns
+ * without a document open. Throws ZANERR on failure. */
 OOXMLWRITER_API void ExitTable(int32_t spaceAfter);
 
 /* ---- Pictures --------------------------------------------------------- */
@@ -680,7 +732,8 @@ OOXMLWRITER_API void AddPictureStream(const unsigned char* data, uint32_t length
  * true; throws ZANERR on failure. */
 OOXMLWRITER_API bool AddTextBox(_BOX* box);
 
-/* Closes the current text box. Throws ZANERR on failure. */
+/* Closes the current text box; returns without a document open. Throws
+ * ZANERR on failure. */
 OOXMLWRITER_API void AddTextBoxFinished();
 
 /* Draws a horizontal or vertical line in the last section. Throws ZANERR on
@@ -693,7 +746,8 @@ OOXMLWRITER_API void AddRuleLine(_RuleLine* line);
  * paragraph. Returns true; throws ZANERR on failure. */
 OOXMLWRITER_API bool AddFormObjectBegin(_RANGE* range);
 
-/* Ends the form field begun last. Returns true; throws ZANERR on failure. */
+/* Ends the form field begun last. Returns true, also without a document
+ * open; throws ZANERR on failure. */
 OOXMLWRITER_API bool AddFormObjectEnd();
 
 } /* extern "C" */

@@ -15,9 +15,9 @@ class AbstractNumbering final : public Element {
   Level level;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    AddAttribute(node, "w:abstractNumId", id);
-    level.Write(document, node);
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:abstractNumId", id);
+    level.Write(context);
   }
 };
 

@@ -28,7 +28,7 @@ class AnchorDrawing final : public DrawingPicture {
     int32_t y;
   };
 
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override;
+  bool Write(WriteContext& context) const override;
 
   // Distances of the surrounding text, EMU.
   int32_t distanceTop = kUnsetSigned;
@@ -48,10 +48,10 @@ class AnchorDrawing final : public DrawingPicture {
   std::vector<Point> polygon;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 
  private:
-  void WriteWrap(xmlNodePtr node) const;
+  void WriteWrap(XmlWriter& out) const;
 };
 
 }  // namespace ooxml

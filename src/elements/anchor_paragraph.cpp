@@ -2,37 +2,40 @@
 
 namespace ooxml {
 
+Paragraph* LastParagraphOf(const ElementList& content) {
+  return content.empty() ? nullptr : dynamic_cast<Paragraph*>(content.back().get());
+}
+
 bool FollowsFramedLayout(const Paragraph& next, const AnchorPolicy& policy,
                          int32_t compatibilityMode) {
   return policy.framedLayout && compatibilityMode >= kFramedLayoutMode &&
          next.paragraphProperties.frame->IsSet();
 }
 
-Paragraph* AddParagraphAfterAnchors(AnchorContent target, std::unique_ptr<Paragraph> paragraph,
+Paragraph* AddParagraphAfterAnchors(ElementList& content, std::unique_ptr<Paragraph> paragraph,
                                     const AnchorPolicy& policy, int32_t compatibilityMode) {
-  Paragraph* last = target.lastParagraph;
+  Paragraph* last = LastParagraphOf(content);
   const bool merges = last && last->madeForAnchors && last->HoldsOnlyEmptyRuns() &&
-                      !target.content.empty() && target.content.back().get() == last &&
                       !FollowsFramedLayout(*paragraph, policy, compatibilityMode) &&
                       !(policy.spaceBeforeHonoured && last->paragraphProperties.spacing.before > 0);
   if (merges) {
     paragraph->TakeRunsToFront(*last);
-    target.content.pop_back();
+    content.pop_back();
   }
-  target.lastParagraph = paragraph.get();
-  target.content.push_back(std::move(paragraph));
-  return target.lastParagraph;
+  Paragraph* stored = paragraph.get();
+  content.push_back(std::move(paragraph));
+  return stored;
 }
 
-TextRun& AppendAnchorRun(AnchorContent target, const AnchorPolicy& policy) {
-  Paragraph*& last = target.lastParagraph;
+TextRun& AppendAnchorRun(ElementList& content, const AnchorPolicy& policy) {
+  Paragraph* last = LastParagraphOf(content);
   if (!last || !last->HoldsOnlyEmptyRuns()) {
     auto paragraph = std::make_unique<Paragraph>();
     paragraph->madeForAnchors = true;
     if (policy.markSize != kUnset)
       paragraph->paragraphProperties.runProperties.Edit().size.value = policy.markSize;
     last = paragraph.get();
-    target.content.push_back(std::move(paragraph));
+    content.push_back(std::move(paragraph));
   }
   return *last->Append(std::make_unique<TextRun>());
 }
@@ -44,28 +47,6 @@ bool RemoveLastParagraphOf(ElementList& content, const Paragraph& paragraph) {
     return false;
   content.pop_back();
   return true;
-}
-
-bool RemoveLastParagraphOf(AnchorContent target, const Paragraph& paragraph) {
-  if (!RemoveLastParagraphOf(target.content, paragraph)) return false;
-  // Every paragraph of such a content came through the add-paragraph
-  // operation or the anchor rule, so the latest one left is the last
-  // paragraph again.
-  target.lastParagraph = nullptr;
-  for (auto element = target.content.rbegin(); element != target.content.rend(); ++element) {
-    if (auto* previous = dynamic_cast<Paragraph*>(element->get())) {
-      target.lastParagraph = previous;
-      break;
-    }
-  }
-  return true;
-}
-
-std::unique_ptr<Paragraph> MakeAnchorParagraph(TextRun*& run) {
-  auto paragraph = std::make_unique<Paragraph>();
-  paragraph->madeForAnchors = true;
-  run = paragraph->Append(std::make_unique<TextRun>());
-  return paragraph;
 }
 
 }  // namespace ooxml

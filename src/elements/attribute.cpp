@@ -5,109 +5,81 @@
 #include <cstring>
 #include <new>
 
-#include "elements/xml_names.h"
 
 namespace ooxml {
 namespace {
 
-// Adds the attribute. In a part document (which has a dictionary) its name
-// and its value are the dictionary's strings: the attributes of a large part
-// repeat a few dozen names and a few hundred values ("true", "22", "Times
-// New Roman") millions of times, and interned strings need no copies of
-// their own (libxml2 frees only the strings its dictionary does not own).
-// The bytes written are the same either way.
-void SetProp(xmlNodePtr node, const char* name, const char* begin, std::size_t length) {
-  if (!node) return;
-  xmlDocPtr doc = node->doc;
-  const InternedAttribute interned = InternAttribute(doc, name, begin, length);
-  if (!interned.value) {
-    // xmlNewProp copies the name and the value. An attribute it cannot make
-    // throws, as a node does (AddNode); so does one it made without its name
-    // or value, which it does not report.
-    const std::string copy(begin, length);
-    xmlAttrPtr attribute = xmlNewProp(node, reinterpret_cast<const xmlChar*>(name),
-                                      reinterpret_cast<const xmlChar*>(copy.c_str()));
-    if (!attribute || !attribute->name || !attribute->children || !attribute->children->content)
-      throw std::bad_alloc();
-    return;
-  }
-  // Created without a value, the attribute has no text child yet; the
-  // child made here holds the interned value.
-  xmlAttrPtr attribute = xmlNewNsPropEatName(node, nullptr, const_cast<xmlChar*>(interned.name), nullptr);
-  xmlNodePtr text = attribute ? xmlNewDocText(doc, nullptr) : nullptr;
-  if (!text) throw std::bad_alloc();
-  text->content = const_cast<xmlChar*>(interned.value);
-  text->parent = reinterpret_cast<xmlNodePtr>(attribute);
-  attribute->children = attribute->last = text;
+void SetProp(XmlWriter& out, const char* name, const char* begin, std::size_t length) {
+  out.Attribute(name, std::string_view(begin, length));
 }
 
-void SetInt(xmlNodePtr node, const char* name, int64_t value) {
+void SetInt(XmlWriter& out, const char* name, int64_t value) {
   char buffer[24];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  SetProp(node, name, buffer, static_cast<std::size_t>(result.ptr - buffer));
+  SetProp(out, name, buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 }  // namespace
 
-void AddAttribute(xmlNodePtr node, const char* name, const char* value) {
-  if (!node || !value || !*value) return;
-  SetProp(node, name, value, std::strlen(value));
+void AddAttribute(XmlWriter& out, const char* name, const char* value) {
+  if (!value || !*value) return;
+  SetProp(out, name, value, std::strlen(value));
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, const std::string& value) {
-  if (!value.empty()) AddAttribute(node, name, value.c_str());
+void AddAttribute(XmlWriter& out, const char* name, const std::string& value) {
+  if (!value.empty()) AddAttribute(out, name, value.c_str());
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, std::string_view value) {
-  if (!value.empty()) SetProp(node, name, value.data(), value.size());
+void AddAttribute(XmlWriter& out, const char* name, std::string_view value) {
+  if (!value.empty()) SetProp(out, name, value.data(), value.size());
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, int32_t value, int32_t unset) {
-  if (value != unset) SetInt(node, name, value);
+void AddAttribute(XmlWriter& out, const char* name, int32_t value, int32_t unset) {
+  if (value != unset) SetInt(out, name, value);
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, Always value) { SetInt(node, name, value.value); }
+void AddAttribute(XmlWriter& out, const char* name, Always value) { SetInt(out, name, value.value); }
 
-void AddAttribute(xmlNodePtr node, const char* name, AlwaysText value) {
-  SetProp(node, name, value.value.data(), value.value.size());
+void AddAttribute(XmlWriter& out, const char* name, AlwaysText value) {
+  SetProp(out, name, value.value.data(), value.value.size());
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, NonNegative value) {
-  if (value.value != value.unset) SetInt(node, name, value.value < 0 ? 0 : value.value);
+void AddAttribute(XmlWriter& out, const char* name, NonNegative value) {
+  if (value.value != value.unset) SetInt(out, name, value.value < 0 ? 0 : value.value);
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, OnOff value) {
-  if (value.value != kUnset) AddAttribute(node, name, value.value == 0 ? "false" : "true");
+void AddAttribute(XmlWriter& out, const char* name, OnOff value) {
+  if (value.value != kUnset) AddAttribute(out, name, value.value == 0 ? "false" : "true");
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, HexColor value) {
+void AddAttribute(XmlWriter& out, const char* name, HexColor value) {
   if (value.value == kUnsetColor) return;
   const std::string text = FormatHexColor(value.value);
-  SetProp(node, name, text.data(), text.size());
+  SetProp(out, name, text.data(), text.size());
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, HexByte value) {
+void AddAttribute(XmlWriter& out, const char* name, HexByte value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   const char buffer[2] = {kDigits[value.value >> 4], kDigits[value.value & 0xF]};
-  SetProp(node, name, buffer, 2);
+  SetProp(out, name, buffer, 2);
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, ShortNumber value) {
+void AddAttribute(XmlWriter& out, const char* name, ShortNumber value) {
   std::string text = FormatShortNumber(value.value);
-  SetProp(node, name, text.data(), text.size());
+  SetProp(out, name, text.data(), text.size());
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, HashColor value) {
+void AddAttribute(XmlWriter& out, const char* name, HashColor value) {
   if (value.value == kUnsetColor) return;
   std::string text = "#";
   text += FormatHexColor(value.value);
-  SetProp(node, name, text.data(), text.size());
+  SetProp(out, name, text.data(), text.size());
 }
 
-void AddAttribute(xmlNodePtr node, const char* name, Points value) {
+void AddAttribute(XmlWriter& out, const char* name, Points value) {
   if (value.value == kUnsetLength) return;
   const std::string text = FormatPoints(value.value);
-  SetProp(node, name, text.data(), text.size());
+  SetProp(out, name, text.data(), text.size());
 }
 
 std::string FormatInt(int64_t value) {

@@ -2,8 +2,6 @@
 // and adds the attribute only when the value is set.
 #pragma once
 
-#include <libxml/tree.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,20 +26,29 @@ struct AlwaysText { std::string_view value; };  // written even when empty (requ
 struct NonNegative { int32_t value; int32_t unset = kUnset; };
 
 // Null or empty text: not set.
-void AddAttribute(xmlNodePtr node, const char* name, const char* value);
-void AddAttribute(xmlNodePtr node, const char* name, const std::string& value);
-void AddAttribute(xmlNodePtr node, const char* name, std::string_view value);
+void AddAttribute(XmlWriter& out, const char* name, const char* value);
+void AddAttribute(XmlWriter& out, const char* name, const std::string& value);
+void AddAttribute(XmlWriter& out, const char* name, std::string_view value);
 // Decimal; not set when equal to `unset`.
-void AddAttribute(xmlNodePtr node, const char* name, int32_t value, int32_t unset = kUnset);
-void AddAttribute(xmlNodePtr node, const char* name, Always value);
-void AddAttribute(xmlNodePtr node, const char* name, AlwaysText value);
-void AddAttribute(xmlNodePtr node, const char* name, NonNegative value);
-void AddAttribute(xmlNodePtr node, const char* name, OnOff value);
-void AddAttribute(xmlNodePtr node, const char* name, HexColor value);
-void AddAttribute(xmlNodePtr node, const char* name, HexByte value);
-void AddAttribute(xmlNodePtr node, const char* name, ShortNumber value);
-void AddAttribute(xmlNodePtr node, const char* name, HashColor value);
-void AddAttribute(xmlNodePtr node, const char* name, Points value);
+void AddAttribute(XmlWriter& out, const char* name, int32_t value, int32_t unset = kUnset);
+void AddAttribute(XmlWriter& out, const char* name, Always value);
+void AddAttribute(XmlWriter& out, const char* name, AlwaysText value);
+void AddAttribute(XmlWriter& out, const char* name, NonNegative value);
+void AddAttribute(XmlWriter& out, const char* name, OnOff value);
+void AddAttribute(XmlWriter& out, const char* name, HexColor value);
+void AddAttribute(XmlWriter& out, const char* name, HexByte value);
+void AddAttribute(XmlWriter& out, const char* name, ShortNumber value);
+void AddAttribute(XmlWriter& out, const char* name, HashColor value);
+void AddAttribute(XmlWriter& out, const char* name, Points value);
+
+// An empty element with one attribute ("<w:tblLayout w:type="fixed"/>");
+// the element is written even when the attribute is not set.
+template <class Value>
+void WriteEmptyWith(XmlWriter& out, const char* element, const char* attribute, Value value) {
+  out.Start(element);
+  AddAttribute(out, attribute, value);
+  out.End();
+}
 
 // Locale-independent number text.
 std::string FormatInt(int64_t value);

@@ -18,7 +18,7 @@ struct Blip final : Element {
   bool IsSet() const override { return !relationshipId.empty(); }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -2,26 +2,22 @@
 
 #include <utility>
 
-#include "elements/anchor_paragraph.h"
 #include "elements/paragraph.h"
 
 namespace ooxml {
 
-Paragraph* BlockContainer::AddParagraph(const WordProcessingMLDocument& document,
-                                        std::unique_ptr<Paragraph> paragraph) {
-  Paragraph* stored = InsertParagraph(document, std::move(paragraph));
-  for (auto& waiter : std::exchange(nextParagraphWaiters_, {})) waiter(*stored);
-  return stored;
-}
-
-Paragraph* BlockContainer::LastParagraph() const {
-  const ElementList& blocks = Blocks();
-  return blocks.empty() ? nullptr : dynamic_cast<Paragraph*>(blocks.back().get());
-}
-
-TextRun& BlockContainer::PlaceInParagraphOfItsOwn(const WordProcessingMLDocument& document) {
+TextRun& BlockContainer::PlaceFloating(const WordProcessingMLDocument& document, FloatingKind kind) {
+  const AnchorPolicy& policy = Anchors();
   TextRun* run = nullptr;
-  AddParagraph(document, MakeAnchorParagraph(run));
+  if (policy.SharesAnchorParagraph(kind)) {
+    run = &AppendAnchorRun(Content(), policy);
+  } else {
+    auto paragraph = std::make_unique<Paragraph>();
+    paragraph->madeForAnchors = true;
+    run = paragraph->Append(std::make_unique<TextRun>());
+    InsertParagraph(document, std::move(paragraph));
+  }
+  PlacedFloating(kind);
   return *run;
 }
 

@@ -5,11 +5,11 @@
 // alone; each container applies its own rules.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "elements/anchor_paragraph.h"
 #include "elements/element.h"
+#include "elements/presence.h"
 
 namespace ooxml {
 
@@ -18,38 +18,47 @@ class Table;
 class TextRun;
 class WordProcessingMLDocument;
 
+// The compatibility mode the document's settings declare: the one answer of
+// the document that placing content needs.
+int32_t CompatibilityModeOf(const WordProcessingMLDocument& document);
+
 class BlockContainer {
  public:
   // Every paragraph the container receives (the host's paragraphs, the
-  // spacers around tables, the paragraphs made for pictures and floating
-  // objects) comes through here, after the container's own rule has placed
-  // it: this is the one place where "the next paragraph this container
-  // gets" is seen. Returns the paragraph as stored.
+  // spacers around tables, the paragraphs of inline pictures) comes
+  // through here and the container's own rule places it. Returns the
+  // paragraph as stored.
   Paragraph* AddParagraph(const WordProcessingMLDocument& document,
-                          std::unique_ptr<Paragraph> paragraph);
-  // `waiter` runs once, on the next paragraph AddParagraph stores.
-  void WhenNextParagraph(std::function<void(Paragraph&)> waiter) {
-    nextParagraphWaiters_.push_back(std::move(waiter));
+                          std::unique_ptr<Paragraph> paragraph) {
+    return InsertParagraph(document, std::move(paragraph));
   }
 
   // Appends a table to the content directly, past the paragraph rules.
   virtual Table* AddTable(std::unique_ptr<Table> table) = 0;
 
-  // A new empty run for a floating object (a picture anchored to the
-  // page): in the container's anchor paragraph where it has one, else in a
-  // paragraph of its own. The run keeps its empty mark.
-  virtual TextRun& PlaceFloating(const WordProcessingMLDocument& document) = 0;
+  // The one way into the anchor paragraph rule: a new empty run for a
+  // floating object of `kind`, which keeps its empty mark. The container's
+  // policy says where it goes: into the anchor paragraph that the content
+  // ends with, or a new one appended to the content, or a paragraph of its
+  // own through the container's paragraph rule.
+  TextRun& PlaceFloating(const WordProcessingMLDocument& document, FloatingKind kind);
 
-  // Takes back a paragraph that AddParagraph stored last and that has lost
-  // its runs (a picture that never got its image); true when it went.
-  virtual bool RemoveLastParagraph(const Paragraph& paragraph) = 0;
+  // Takes back a paragraph that AddParagraph or PlaceFloating stored last
+  // and that has lost its runs (a picture that never got its image); true
+  // when it went.
+  bool RemoveLastParagraph(const Paragraph& paragraph) {
+    return RemoveLastParagraphOf(Content(), paragraph);
+  }
 
   // The content, in order: paragraphs, tables and what the container's
   // rules put between them.
-  virtual const ElementList& Blocks() const = 0;
+  const ElementList& Blocks() const { return const_cast<BlockContainer*>(this)->Content(); }
   // The paragraph the content ends with; null when it ends with anything
-  // else or is empty.
-  Paragraph* LastParagraph() const;
+  // else or is empty. There is no other "last paragraph".
+  Paragraph* LastParagraph() const { return LastParagraphOf(Blocks()); }
+
+  // Lets the session's pending bookmarks tell when the container is gone.
+  Presence presence;
 
  protected:
   BlockContainer() = default;
@@ -57,14 +66,12 @@ class BlockContainer {
   BlockContainer& operator=(const BlockContainer&) = default;
   ~BlockContainer() = default;
 
+  virtual ElementList& Content() = 0;
+  virtual const AnchorPolicy& Anchors() const = 0;
   virtual Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                                      std::unique_ptr<Paragraph> paragraph) = 0;
-  // PlaceFloating for a container without an anchor paragraph of its own:
-  // a new anchor paragraph for each object, through AddParagraph.
-  TextRun& PlaceInParagraphOfItsOwn(const WordProcessingMLDocument& document);
-
- private:
-  std::vector<std::function<void(Paragraph&)>> nextParagraphWaiters_;
+  // Told of each floating object placed in the container.
+  virtual void PlacedFloating(FloatingKind) {}
 };
 
 }  // namespace ooxml

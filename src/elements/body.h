@@ -20,8 +20,11 @@ class Body : public Element {
   // By value; a deque keeps the addresses the insertion stack holds.
   std::deque<Section> sections;
 
+  // The sections, with their blocks; never nothing.
+  void WriteSections(WriteContext& context) const;
+
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override { WriteSections(context); }
 };
 
 }  // namespace ooxml

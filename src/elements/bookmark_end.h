@@ -10,8 +10,8 @@ struct BookmarkEnd final : Element {
   int32_t id;
 
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:id", Always{id});
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:id", Always{id});
   }
 };
 

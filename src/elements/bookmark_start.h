@@ -16,9 +16,9 @@ struct BookmarkStart final : Element {
 
  protected:
   // Both attributes are required.
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:id", Always{id});
-    AddAttribute(node, "w:name", AlwaysText{name});
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:id", Always{id});
+    AddAttribute(context.out, "w:name", AlwaysText{name});
   }
 };
 

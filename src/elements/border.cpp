@@ -2,19 +2,19 @@
 
 namespace ooxml {
 
-void Border::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
+void Border::WriteContent(WriteContext& context) const {
   const char* styleName = TableName(kBorderStyles, style);
   // "w:val" is required: an edge without a line width, or without a style
   // the schema can name, is written as no line at all.
   if (!styleName || (size != kUnset && size <= 0)) {
-    AddAttribute(node, "w:val", "none");
+    AddAttribute(context.out, "w:val", "none");
     return;
   }
-  if (valueFirst) AddAttribute(node, "w:val", styleName);
-  AddAttribute(node, "w:sz", NonNegative{size});
-  AddAttribute(node, "w:space", NonNegative{space});
-  AddAttribute(node, "w:color", HexColor{color});
-  if (!valueFirst) AddAttribute(node, "w:val", styleName);
+  if (valueFirst) AddAttribute(context.out, "w:val", styleName);
+  AddAttribute(context.out, "w:sz", NonNegative{size});
+  AddAttribute(context.out, "w:space", NonNegative{space});
+  AddAttribute(context.out, "w:color", HexColor{color});
+  if (!valueFirst) AddAttribute(context.out, "w:val", styleName);
 }
 
 }  // namespace ooxml

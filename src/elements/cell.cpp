@@ -13,21 +13,18 @@ Paragraph* Cell::InsertParagraph(const WordProcessingMLDocument&,
 
 Table* Cell::AddTable(std::unique_ptr<Table> table) { return Append(std::move(table)); }
 
-TextRun& Cell::PlaceFloating(const WordProcessingMLDocument& document) {
-  return PlaceInParagraphOfItsOwn(document);
+const AnchorPolicy& Cell::Anchors() const {
+  static constexpr AnchorPolicy kCellAnchors{};
+  return kCellAnchors;
 }
 
-bool Cell::RemoveLastParagraph(const Paragraph& paragraph) {
-  return RemoveLastParagraphOf(children, paragraph);
-}
-
-void Cell::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  properties.Write(document, node);
-  WriteChildren(document, node);
+void Cell::WriteContent(WriteContext& context) const {
+  properties.Write(context);
+  WriteChildren(context);
   // A cell must end with a paragraph: an empty cell, or one whose content
   // ends with a nested table, gets an empty one (consumers report a cell
   // that ends with a table as damaged).
-  if (!LastParagraph()) AddNode(node, "w:p");
+  if (!LastParagraph()) WriteEmpty(context.out, "w:p");
 }
 
 }  // namespace ooxml

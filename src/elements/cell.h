@@ -15,18 +15,17 @@ class Cell : public ContainerElement, public BlockContainer {
   // Container operations: a cell takes paragraphs and tables as they come,
   // and gives each floating object a paragraph of its own.
   Table* AddTable(std::unique_ptr<Table> table) override;
-  TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
-  bool RemoveLastParagraph(const Paragraph& paragraph) override;
-  const ElementList& Blocks() const override { return children; }
 
   bool IsSet() const override { return properties.IsSet() || !children.empty(); }
 
   CellProperties properties;
 
  protected:
+  ElementList& Content() override { return children; }
+  const AnchorPolicy& Anchors() const override;
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -9,15 +9,15 @@ bool CellProperties::IsSet() const {
          gridSpan.value != kUnset || width.IsSet() || shading.IsSet() || borders.IsSet();
 }
 
-void CellProperties::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
+void CellProperties::WriteContent(WriteContext& context) const {
   // The schema's order of the cell properties.
-  width.Write(document, node);
-  gridSpan.Write(document, node);
-  verticalMerge.Write(document, node);
-  borders.Write(document, node);
-  shading.Write(document, node);
-  if (textDirection.value != kRightToLeftDirection) textDirection.Write(document, node);
-  verticalAlignment.Write(document, node);
+  width.Write(context);
+  gridSpan.Write(context);
+  verticalMerge.Write(context);
+  borders.Write(context);
+  shading.Write(context);
+  if (textDirection.value != kRightToLeftDirection) textDirection.Write(context);
+  verticalAlignment.Write(context);
 }
 
 }  // namespace ooxml

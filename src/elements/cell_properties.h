@@ -24,7 +24,7 @@ class CellProperties : public Element {
   CellBorders borders;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -4,14 +4,18 @@
 
 namespace ooxml {
 
-void CheckBoxBegin::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  xmlNodePtr checkBox = AddNode(AddFormFieldBegin(node, fieldName), "w:checkBox");
+void CheckBoxBegin::WriteContent(WriteContext& context) const {
+  XmlWriter& out = context.out;
+  StartFormFieldBegin(out, fieldName);
+  out.Start("w:checkBox");
   // A check box needs a size or the automatic one; the size is unsigned.
   if (size >= 0)
-    AddAttribute(AddNode(checkBox, "w:size"), "w:val", Always{size});
+    WriteEmptyWith(out, "w:size", "w:val", Always{size});
   else
-    AddNode(checkBox, "w:sizeAuto");
-  AddInstruction(node, "FORMCHECKBOX");
+    WriteEmpty(out, "w:sizeAuto");
+  out.End();
+  EndFormFieldBegin(out);
+  WriteInstruction(out, "FORMCHECKBOX");
 }
 
 }  // namespace ooxml

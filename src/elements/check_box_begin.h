@@ -17,7 +17,7 @@ class CheckBoxBegin final : public FormObjectBegin {
   int32_t size = kUnset;  // half-points; a negative size is automatic
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -13,17 +13,17 @@ const char* OneOrZero(int32_t flag) {
 }  // namespace
 
 // Widths and spaces are unsigned measures: less than 0 is written as 0.
-void Column::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "w:w", NonNegative{width});
-  AddAttribute(node, "w:space", NonNegative{space});
+void Column::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:w", NonNegative{width});
+  AddAttribute(context.out, "w:space", NonNegative{space});
 }
 
-void Columns::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  AddAttribute(node, "w:sep", OneOrZero(separator));
-  AddAttribute(node, "w:num", Always{static_cast<int32_t>(items.size())});
-  AddAttribute(node, "w:space", NonNegative{space});
-  AddAttribute(node, "w:equalWidth", OneOrZero(equalWidth));
-  ValueListElement::WriteContent(document, node);
+void Columns::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:sep", OneOrZero(separator));
+  AddAttribute(context.out, "w:num", Always{static_cast<int32_t>(items.size())});
+  AddAttribute(context.out, "w:space", NonNegative{space});
+  AddAttribute(context.out, "w:equalWidth", OneOrZero(equalWidth));
+  ValueListElement::WriteContent(context);
 }
 
 }  // namespace ooxml

@@ -13,7 +13,7 @@ struct Column final : Element {
   bool IsSet() const override { return width != kUnset || space != kUnset; }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 // Set when it holds a column.
@@ -24,7 +24,7 @@ struct Columns final : ValueListElement<Column> {
   int32_t separator = kUnset;  // not 0: a line between the columns
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -14,9 +14,9 @@ struct DrawingObjectProperties final : Element {
   bool IsSet() const override { return !drawingName.empty() || id != kUnset; }
 
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "name", drawingName);
-    AddAttribute(node, "id", id);
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "name", drawingName);
+    AddAttribute(context.out, "id", id);
   }
 };
 

@@ -1,8 +1,7 @@
 // The element base: every WordprocessingML, DrawingML and VML element of the
-// document tree derives from Element and writes its own libxml2 node.
+// document tree derives from Element and writes its own XML through the
+// part's writer.
 #pragma once
-
-#include <libxml/tree.h>
 
 #include <array>
 #include <cstddef>
@@ -13,10 +12,9 @@
 #include <vector>
 
 #include "elements/element_arena.h"
+#include "elements/write_context.h"
 
 namespace ooxml {
-
-class WordProcessingMLDocument;
 
 // Unset markers of value fields.
 inline constexpr int32_t kUnset = -1;
@@ -35,27 +33,29 @@ class Element {
   static void* operator new(size_t size) { return AllocateElementMemory(size, alignof(std::max_align_t)); }
   static void operator delete(void* memory, size_t size) noexcept { ReleaseElementMemory(memory, size); }
 
-  // Creates this element's node as the last child of `parent` and returns it;
-  // returns null and writes nothing when the element is not set.
-  virtual xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const;
+  // Writes the element (its start tag, WriteContent, its end tag) and
+  // returns true; returns false and writes nothing when it is not set.
+  virtual bool Write(WriteContext& context) const;
+  // Writes the start tag and WriteContent and leaves the element open for
+  // content its owner adds; the owner ends it. False, and nothing written,
+  // when the element is not set.
+  bool WriteOpen(WriteContext& context) const;
   virtual bool IsSet() const { return true; }
 
   // Qualified XML name with its prefix ("w:p"); a string literal.
   const char* name;
 
  protected:
-  // Adds the attributes, then the children, in the element's fixed order.
-  virtual void WriteContent(WordProcessingMLDocument& /*document*/, xmlNodePtr /*node*/) const {}
+  // Writes the attributes, then the children, in the element's fixed order:
+  // the writer takes no attribute after the first child.
+  virtual void WriteContent(WriteContext& /*context*/) const {}
 };
 
 using ElementList = ArenaVector<std::unique_ptr<Element>>;
 
-// Appends a child element node with no namespace object (every part's root
-// declares the prefixes); null only when `parent` is null. Throws
-// std::bad_alloc when libxml2 cannot create it.
-xmlNodePtr AddNode(xmlNodePtr parent, const char* name);
-// Appends character data (once per node); the serialiser escapes it.
-// Throws std::bad_alloc when libxml2 cannot create it.
-void AddText(xmlNodePtr node, std::string_view text);
+// An element with no attributes and no content: "<w:tab/>".
+void WriteEmpty(XmlWriter& out, const char* name);
+// An element holding nothing but `text` (none when it is empty).
+void WriteTextElement(XmlWriter& out, const char* name, std::string_view text);
 
 }  // namespace ooxml

@@ -4,11 +4,11 @@
 
 namespace ooxml {
 
-void Extent::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
+void Extent::WriteContent(WriteContext& context) const {
   // A size is never negative in the format; a negative one becomes the
   // smallest visible size.
-  AddAttribute(node, "cx", Always{cx < 0 ? 1 : cx});
-  AddAttribute(node, "cy", Always{cy < 0 ? 1 : cy});
+  AddAttribute(context.out, "cx", Always{cx < 0 ? 1 : cx});
+  AddAttribute(context.out, "cy", Always{cy < 0 ? 1 : cy});
 }
 
 }  // namespace ooxml

@@ -15,7 +15,7 @@ struct Extent final : Element {
   bool IsSet() const override { return cx != kUnset && cy != kUnset; }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -19,8 +19,8 @@ struct OnOffElement : Element {
   int32_t value = kUnset;
   bool IsSet() const override { return value != kUnset; }
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:val", OnOff{value});
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:val", OnOff{value});
   }
 };
 
@@ -30,8 +30,8 @@ struct IntegerElement : Element {
   int32_t value = kUnset;
   bool IsSet() const override { return value != kUnset; }
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:val", Always{value});
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:val", Always{value});
   }
 };
 
@@ -41,8 +41,8 @@ struct ColorElement : Element {
   uint32_t value = kUnsetColor;
   bool IsSet() const override { return value != kUnsetColor; }
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:val", HexColor{value});
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:val", HexColor{value});
   }
 };
 
@@ -53,8 +53,8 @@ struct EnumElement : Element {
   int32_t value = kUnset;
   bool IsSet() const override { return TableName(Table, value) != nullptr; }
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:val", TableName(Table, value));
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:val", TableName(Table, value));
   }
 };
 
@@ -67,8 +67,8 @@ struct StringElement : Element {
   const char* attribute;
   bool IsSet() const override { return !value.empty(); }
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, attribute, value);
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, attribute, value);
   }
 };
 
@@ -79,38 +79,38 @@ struct TableWidthElement : Element {
   int32_t width = kUnset;
   bool IsSet() const override { return width != kUnset; }
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:w", Always{width});
-    AddAttribute(node, "w:type", "dxa");
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:w", Always{width});
+    AddAttribute(context.out, "w:type", "dxa");
   }
 };
 
-// The node alone; always set.
+// The element alone; always set.
 struct NameOnlyElement : Element {
   using Element::Element;
 };
 
-// The node, then each element of the list in order; set when not empty.
+// The element, then each element of the list in order; set when not empty.
 template <class Item>
 struct ValueListElement : Element {
   using Element::Element;
   std::vector<Item> items;
   bool IsSet() const override { return !items.empty(); }
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    for (const Item& item : items) item.Write(document, node);
+  void WriteContent(WriteContext& context) const override {
+    for (const Item& item : items) item.Write(context);
   }
 };
 
-// The node around one embedded child element; set when the child is.
+// The element around one embedded child element; set when the child is.
 template <class Child>
 struct SingleChildElement : Element {
   using Element::Element;
   Child child;
   bool IsSet() const override { return child.IsSet(); }
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    child.Write(document, node);
+  void WriteContent(WriteContext& context) const override {
+    child.Write(context);
   }
 };
 
@@ -136,11 +136,11 @@ struct SidesElement : Element {
   }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    top.Write(document, node);
-    left.Write(document, node);
-    bottom.Write(document, node);
-    right.Write(document, node);
+  void WriteContent(WriteContext& context) const override {
+    top.Write(context);
+    left.Write(context);
+    bottom.Write(context);
+    right.Write(context);
   }
 };
 
@@ -158,11 +158,11 @@ struct ContainerElement : Element {
   Element* Last() const { return children.empty() ? nullptr : children.back().get(); }
 
  protected:
-  void WriteChildren(WordProcessingMLDocument& document, xmlNodePtr node) const {
-    for (const auto& child : children) child->Write(document, node);
+  void WriteChildren(WriteContext& context) const {
+    for (const auto& child : children) child->Write(context);
   }
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    WriteChildren(document, node);
+  void WriteContent(WriteContext& context) const override {
+    WriteChildren(context);
   }
 };
 

@@ -8,26 +8,31 @@
 
 namespace ooxml {
 
-// "w:fldChar" with its type ("begin", "separate", "end"); returns it.
-inline xmlNodePtr AddFieldChar(xmlNodePtr run, const char* type) {
-  xmlNodePtr node = AddNode(run, "w:fldChar");
-  AddAttribute(node, "w:fldCharType", type);
-  return node;
+// "w:fldChar" with its type ("begin", "separate", "end").
+inline void WriteFieldChar(XmlWriter& out, const char* type) {
+  WriteEmptyWith(out, "w:fldChar", "w:fldCharType", type);
 }
 
 // "w:instrText" holding the field's instruction.
-inline void AddInstruction(xmlNodePtr run, const char* instruction) {
-  xmlNodePtr node = AddNode(run, "w:instrText");
-  AddAttribute(node, "xml:space", "preserve");
-  AddText(node, instruction);
+inline void WriteInstruction(XmlWriter& out, const char* instruction) {
+  out.Start("w:instrText");
+  AddAttribute(out, "xml:space", "preserve");
+  out.Text(instruction);
+  out.End();
 }
 
 // The field begin of a legacy form field: "w:fldChar" holding "w:ffData"
-// with the field's name (when it has one). Returns the "w:ffData" node.
-inline xmlNodePtr AddFormFieldBegin(xmlNodePtr run, const std::string& fieldName) {
-  xmlNodePtr data = AddNode(AddFieldChar(run, "begin"), "w:ffData");
-  if (!fieldName.empty()) AddAttribute(AddNode(data, "w:name"), "w:val", fieldName);
-  return data;
+// with the field's name (when it has one), both left open for the field's
+// own data; EndFormFieldBegin closes them.
+inline void StartFormFieldBegin(XmlWriter& out, const std::string& fieldName) {
+  out.Start("w:fldChar");
+  AddAttribute(out, "w:fldCharType", "begin");
+  out.Start("w:ffData");
+  if (!fieldName.empty()) WriteEmptyWith(out, "w:name", "w:val", fieldName);
+}
+inline void EndFormFieldBegin(XmlWriter& out) {
+  out.End();  // "w:ffData"
+  out.End();  // "w:fldChar"
 }
 
 }  // namespace ooxml

@@ -1,23 +1,28 @@
 #include "elements/field_code.h"
 
 #include "elements/attribute.h"
+#include "elements/field_char.h"
 
 namespace ooxml {
 
-xmlNodePtr FieldCode::Write(WordProcessingMLDocument& document, xmlNodePtr parent) const {
-  if (!IsSet()) return nullptr;
-  auto addRun = [&] {
-    xmlNodePtr run = AddNode(parent, name);
-    runProperties.Write(document, run);
-    return run;
-  };
-  AddAttribute(AddNode(addRun(), "w:fldChar"), "w:fldCharType", "begin");
-  xmlNodePtr instruction = AddNode(addRun(), "w:instrText");
-  AddAttribute(instruction, "xml:space", "preserve");
-  AddText(instruction, "PAGE");
-  xmlNodePtr last = addRun();
-  AddAttribute(AddNode(last, "w:fldChar"), "w:fldCharType", "end");
-  return last;
+bool FieldCode::Write(WriteContext& context) const {
+  if (!IsSet()) return false;
+  XmlWriter& out = context.out;
+  // Three runs with the same properties: the field's begin, its
+  // instruction, its end.
+  out.Start(name);
+  runProperties.Write(context);
+  WriteFieldChar(out, "begin");
+  out.End();
+  out.Start(name);
+  runProperties.Write(context);
+  WriteInstruction(out, "PAGE");
+  out.End();
+  out.Start(name);
+  runProperties.Write(context);
+  WriteFieldChar(out, "end");
+  out.End();
+  return true;
 }
 
 }  // namespace ooxml

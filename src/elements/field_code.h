@@ -14,7 +14,7 @@ class FieldCode final : public Element {
   bool IsSet() const override { return kind != kUnset || runProperties.IsSet(); }
   // Appends the three runs under `parent` (a paragraph or a hyperlink) and
   // returns the last.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override;
+  bool Write(WriteContext& context) const override;
 
   int32_t kind = kUnset;  // the host's field kind
   RunProperties runProperties;

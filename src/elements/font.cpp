@@ -2,13 +2,13 @@
 
 namespace ooxml {
 
-void Font::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  AddAttribute(node, "w:name", AlwaysText{name});
+void Font::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:name", AlwaysText{name});
   // The schema's order of a font's children.
-  panose.Write(document, node);
-  charSet.Write(document, node);
-  family.Write(document, node);
-  pitch.Write(document, node);
+  panose.Write(context);
+  charSet.Write(context);
+  family.Write(context);
+  pitch.Write(context);
 }
 
 }  // namespace ooxml

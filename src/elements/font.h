@@ -21,8 +21,8 @@ struct CharSet final : IntegerElement {
   CharSet() : IntegerElement("w:charset") {}
   bool IsSet() const override { return value >= 0 && value <= 0xFF; }
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:val", HexByte{static_cast<uint8_t>(value)});
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:val", HexByte{static_cast<uint8_t>(value)});
   }
 };
 // Ten bytes as twenty hexadecimal digits.
@@ -42,7 +42,7 @@ struct Font final : Element {
   }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -22,38 +22,30 @@ constexpr AnchorPolicy kFootnoteAnchors{.spaceBeforeHonoured = true};
 
 }  // namespace
 
+const AnchorPolicy& Footnote::Anchors() const { return kFootnoteAnchors; }
+
 Paragraph* Footnote::InsertParagraph(const WordProcessingMLDocument&,
                                      std::unique_ptr<Paragraph> paragraph) {
-  return AddParagraphAfterAnchors({children, lastParagraph}, std::move(paragraph),
-                                  kFootnoteAnchors, 0);
+  return AddParagraphAfterAnchors(children, std::move(paragraph), kFootnoteAnchors, 0);
 }
 
 Table* Footnote::AddTable(std::unique_ptr<Table> table) { return Append(std::move(table)); }
 
-TextRun& Footnote::PlaceFloating(const WordProcessingMLDocument& document) {
-  return PlaceInParagraphOfItsOwn(document);
-}
-
-bool Footnote::RemoveLastParagraph(const Paragraph& paragraph) {
-  return RemoveLastParagraphOf({children, lastParagraph}, paragraph);
-}
-
-void Footnote::WriteOwnMark(WordProcessingMLDocument& document, xmlNodePtr run,
-                            std::string& text) const {
+void Footnote::WriteOwnMark(WriteContext& context, std::string& text) const {
   // Without its reference (the run that carried the mark was dropped) the
   // footnote is numbered like any other.
   if (reference && reference->customMark)
-    RunText(markText).Write(document, run);
+    RunText(markText).Write(context);
   else
-    AddNode(run, "w:footnoteRef");
+    WriteEmpty(context.out, "w:footnoteRef");
   SplitOffFirstWord(text);
 }
 
-void Footnote::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  AddAttribute(node, "w:id", Always{id});
-  WriteChildren(document, node);
+void Footnote::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:id", Always{id});
+  WriteChildren(context);
   // A mark whose text never arrived.
-  AddParagraphIfNone(children, node);
+  AddParagraphIfNone(children, context.out);
 }
 
 }  // namespace ooxml

@@ -46,19 +46,16 @@ class Footnote final : public ContainerElement, public BlockContainer {
   // Container operations. A paragraph of the footnote's text takes the
   // runs of an anchor paragraph just before it unless that has space before
   // (AddParagraphAfterAnchors); tables are appended past that rule; each
-  // floating object gets an anchor paragraph of its own.
+  // floating object gets an anchor paragraph of its own, which the next
+  // paragraph takes in by the same rule.
   Table* AddTable(std::unique_ptr<Table> table) override;
-  TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
-  bool RemoveLastParagraph(const Paragraph& paragraph) override;
-  const ElementList& Blocks() const override { return children; }
 
-  // Writes the footnote's own mark into the run node of one of its
+  // Writes the footnote's own mark into the open run of one of its
   // paragraphs and takes the mark, as the host repeated it at the start of
   // the footnote's text, off the front of `text` (that run's first text).
-  void WriteOwnMark(WordProcessingMLDocument& document, xmlNodePtr run, std::string& text) const;
+  void WriteOwnMark(WriteContext& context, std::string& text) const;
 
   int32_t id = kUnset;  // in the footnotes part, from 1
-  Paragraph* lastParagraph = nullptr;  // of the content; not owned
   Section* section = nullptr;  // current when the footnote was made; not owned
   // The reference in the main text, owned by its run; it clears this link
   // when it goes.
@@ -66,9 +63,11 @@ class Footnote final : public ContainerElement, public BlockContainer {
   std::string markText;  // as the host wrote it, UTF-8
 
  protected:
+  ElementList& Content() override { return children; }
+  const AnchorPolicy& Anchors() const override;
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -12,17 +12,16 @@ FootnoteReference::~FootnoteReference() {
   if (footnote && footnote->reference == this) footnote->reference = nullptr;
 }
 
-xmlNodePtr FootnoteReference::Write(WordProcessingMLDocument& document, xmlNodePtr parent) const {
-  if (!IsSet()) return nullptr;
-  xmlNodePtr node = AddNode(parent, name);
-  if (!node) return nullptr;
-  if (customMark) {
-    AddAttribute(node, "w:customMarkFollows", "1");
-    // The mark follows the reference as the run's text.
-    RunText(footnote->markText).Write(document, parent);
-  }
-  AddAttribute(node, "w:id", Always{footnote->id});
-  return node;
+bool FootnoteReference::Write(WriteContext& context) const {
+  if (!IsSet()) return false;
+  XmlWriter& out = context.out;
+  out.Start(name);
+  if (customMark) AddAttribute(out, "w:customMarkFollows", "1");
+  AddAttribute(out, "w:id", Always{footnote->id});
+  out.End();
+  // A custom mark follows the reference as the run's text.
+  if (customMark) RunText(footnote->markText).Write(context);
+  return true;
 }
 
 }  // namespace ooxml

@@ -21,9 +21,9 @@ class FootnoteReference final : public Element {
   // Written once the footnote has received text; a reference without a
   // body would point at an empty note.
   bool IsSet() const override { return footnote && hasContent; }
-  // The reference node, followed by the mark text as a sibling "w:t" when the
-  // mark is custom; returns the reference node.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override;
+  // The reference, followed by the mark text as a sibling "w:t" when the
+  // mark is custom.
+  bool Write(WriteContext& context) const override;
 
   Footnote* footnote;  // not owned
   // Numbering, filled by the footnotes part before the save.

@@ -10,8 +10,8 @@ struct FormObjectEnd final : Element {
   FormObjectEnd() : Element("w:r") {}
 
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddFieldChar(node, "end");
+  void WriteContent(WriteContext& context) const override {
+    WriteFieldChar(context.out, "end");
   }
 };
 

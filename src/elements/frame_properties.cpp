@@ -10,18 +10,18 @@ bool FrameProperties::IsSet() const {
          vSpace != kUnset || width != kUnset || height != kUnset || x != kUnset || y != kUnset;
 }
 
-void FrameProperties::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "w:dropCap", TableName(kDropCaps, dropCap));
-  AddAttribute(node, "w:hAnchor", TableName(kFrameAnchors, hAnchor));
-  AddAttribute(node, "w:vAnchor", TableName(kFrameAnchors, vAnchor));
-  AddAttribute(node, "w:x", x);
-  AddAttribute(node, "w:y", y);
-  AddAttribute(node, "w:w", NonNegative{width});
-  AddAttribute(node, "w:h", NonNegative{height});
-  AddAttribute(node, "w:hSpace", NonNegative{hSpace});
-  AddAttribute(node, "w:vSpace", NonNegative{vSpace});
-  if (wrapAround) AddAttribute(node, "w:wrap", "around");
-  AddAttribute(node, "w:lines", lines);
+void FrameProperties::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:dropCap", TableName(kDropCaps, dropCap));
+  AddAttribute(context.out, "w:hAnchor", TableName(kFrameAnchors, hAnchor));
+  AddAttribute(context.out, "w:vAnchor", TableName(kFrameAnchors, vAnchor));
+  AddAttribute(context.out, "w:x", x);
+  AddAttribute(context.out, "w:y", y);
+  AddAttribute(context.out, "w:w", NonNegative{width});
+  AddAttribute(context.out, "w:h", NonNegative{height});
+  AddAttribute(context.out, "w:hSpace", NonNegative{hSpace});
+  AddAttribute(context.out, "w:vSpace", NonNegative{vSpace});
+  if (wrapAround) AddAttribute(context.out, "w:wrap", "around");
+  AddAttribute(context.out, "w:lines", lines);
 }
 
 }  // namespace ooxml

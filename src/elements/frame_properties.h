@@ -28,7 +28,7 @@ struct FrameProperties final : Element {
   bool IsSet() const override;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -15,10 +15,10 @@ struct GraphicData final : Element {
   bool IsSet() const override { return picture.IsSet(); }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    picture.Write(document, node);
+  void WriteContent(WriteContext& context) const override {
     // The kind of graphic object the data holds.
-    AddAttribute(node, "uri", uri::kPicture);
+    AddAttribute(context.out, "uri", uri::kPicture);
+    picture.Write(context);
   }
 };
 

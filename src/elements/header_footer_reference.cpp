@@ -8,9 +8,9 @@ bool HeaderFooterReference::IsSet() const {
   return !relationshipId.empty() && TableName(kReferenceTypes, type) != nullptr;
 }
 
-void HeaderFooterReference::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "w:type", TableName(kReferenceTypes, type));
-  AddAttribute(node, "r:id", relationshipId);
+void HeaderFooterReference::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:type", TableName(kReferenceTypes, type));
+  AddAttribute(context.out, "r:id", relationshipId);
 }
 
 }  // namespace ooxml

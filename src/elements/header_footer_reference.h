@@ -22,7 +22,7 @@ struct HeaderFooterReference final : Element {
   bool IsSet() const override;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

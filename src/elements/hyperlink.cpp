@@ -1,12 +1,11 @@
 #include "elements/hyperlink.h"
 
-#include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
 
-void HyperLink::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  StringElement::WriteContent(document, node);
-  if (!anchor.empty()) AddAttribute(node, "w:anchor", document.bookmarks.AnchorFor(anchor));
+void HyperLink::WriteContent(WriteContext& context) const {
+  StringElement::WriteContent(context);
+  if (!anchor.empty()) AddAttribute(context.out, "w:anchor", context.BookmarkAnchor(anchor));
 }
 
 }  // namespace ooxml

@@ -20,7 +20,7 @@ struct HyperLink final : StringElement {
   bool IsSet() const override { return StringElement::IsSet() || !anchor.empty(); }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -2,12 +2,12 @@
 
 namespace ooxml {
 
-void Indentation::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "w:right", right);
-  AddAttribute(node, "w:left", left);
+void Indentation::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:right", right);
+  AddAttribute(context.out, "w:left", left);
   // The first line goes in or out by an unsigned amount.
-  AddAttribute(node, "w:firstLine", NonNegative{firstLine});
-  AddAttribute(node, "w:hanging", NonNegative{hanging});
+  AddAttribute(context.out, "w:firstLine", NonNegative{firstLine});
+  AddAttribute(context.out, "w:hanging", NonNegative{hanging});
 }
 
 }  // namespace ooxml

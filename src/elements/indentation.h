@@ -17,7 +17,7 @@ struct Indentation final : Element {
   }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -9,10 +9,10 @@ struct InlineDrawing final : DrawingPicture {
   InlineDrawing() : DrawingPicture("wp:inline") {}
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    extent.Write(document, node);
-    objectProperties.Write(document, node);
-    graphic.Write(document, node);
+  void WriteContent(WriteContext& context) const override {
+    extent.Write(context);
+    objectProperties.Write(context);
+    graphic.Write(context);
   }
 };
 

@@ -4,15 +4,23 @@
 
 namespace ooxml {
 
-xmlNodePtr InputLineBegin::Write(WordProcessingMLDocument&, xmlNodePtr parent) const {
-  xmlNodePtr data = AddFormFieldBegin(AddNode(parent, name), fieldName);
-  AddNode(data, "w:enabled");
-  xmlNodePtr input = AddNode(data, "w:textInput");
-  if (maxLength != kUnset) AddAttribute(AddNode(input, "w:maxLength"), "w:val", Always{maxLength});
-  AddInstruction(AddNode(parent, name), "FORMTEXT");
-  xmlNodePtr separator = AddNode(parent, name);
-  AddFieldChar(separator, "separate");
-  return separator;
+bool InputLineBegin::Write(WriteContext& context) const {
+  XmlWriter& out = context.out;
+  out.Start(name);
+  StartFormFieldBegin(out, fieldName);
+  WriteEmpty(out, "w:enabled");
+  out.Start("w:textInput");
+  if (maxLength != kUnset) WriteEmptyWith(out, "w:maxLength", "w:val", Always{maxLength});
+  out.End();
+  EndFormFieldBegin(out);
+  out.End();
+  out.Start(name);
+  WriteInstruction(out, "FORMTEXT");
+  out.End();
+  out.Start(name);
+  WriteFieldChar(out, "separate");
+  out.End();
+  return true;
 }
 
 }  // namespace ooxml

@@ -15,7 +15,7 @@ class InputLineBegin final : public FormObjectBegin {
   InputLineBegin() : FormObjectBegin("w:r", true) {}
 
   // Appends the three runs under `parent` and returns the last.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override;
+  bool Write(WriteContext& context) const override;
 
   std::string fieldName;       // UTF-8; none when empty
   int32_t maxLength = kUnset;  // characters

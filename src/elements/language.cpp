@@ -13,12 +13,12 @@ constexpr std::string_view kBidiTag = "he-IL";
 
 }  // namespace
 
-void Language::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "w:val", value);
+void Language::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:val", value);
   if (std::find(kEastAsianTags.begin(), kEastAsianTags.end(), value) != kEastAsianTags.end())
-    AddAttribute(node, "w:eastAsia", value);
+    AddAttribute(context.out, "w:eastAsia", value);
   else if (value == kBidiTag)
-    AddAttribute(node, "w:bidi", value);
+    AddAttribute(context.out, "w:bidi", value);
 }
 
 }  // namespace ooxml

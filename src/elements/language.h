@@ -11,7 +11,7 @@ struct Language final : StringElement {
  protected:
   // "w:val", and the same tag as the east Asian or the bidirectional
   // language for the scripts that need it.
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

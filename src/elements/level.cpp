@@ -2,14 +2,14 @@
 
 namespace ooxml {
 
-void Level::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  AddAttribute(node, "w:ilvl", Always{level});
+void Level::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:ilvl", Always{level});
   // The schema's order of a level's children.
-  start.Write(document, node);
-  numberFormat.Write(document, node);
-  levelText.Write(document, node);
-  paragraphProperties.Write(document, node);
-  runProperties.Write(document, node);
+  start.Write(context);
+  numberFormat.Write(context);
+  levelText.Write(context);
+  paragraphProperties.Write(context);
+  runProperties.Write(context);
 }
 
 }  // namespace ooxml

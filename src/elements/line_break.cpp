@@ -4,9 +4,9 @@
 
 namespace ooxml {
 
-void LineBreak::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "w:type", TableName(kBreakTypes, type));
-  AddAttribute(node, "w:clear", TableName(kBreakClears, clear));
+void LineBreak::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:type", TableName(kBreakTypes, type));
+  AddAttribute(context.out, "w:clear", TableName(kBreakClears, clear));
 }
 
 }  // namespace ooxml

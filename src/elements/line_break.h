@@ -19,7 +19,7 @@ struct LineBreak final : Element {
   int32_t clear = kUnset;  // index into kBreakClears
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

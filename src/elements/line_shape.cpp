@@ -22,19 +22,20 @@ bool LineShape::IsSet() const {
          toY != kUnsetLength;
 }
 
-xmlNodePtr LineShape::Write(WordProcessingMLDocument& document, xmlNodePtr parent) const {
-  if (!IsSet()) return nullptr;
-  xmlNodePtr node = AddNode(Picture().Write(document, parent), name);
-  if (node) WriteContent(document, node);
-  return node;
+bool LineShape::Write(WriteContext& context) const {
+  if (!IsSet()) return false;
+  XmlWriter& out = context.out;
+  out.Start(Picture().name);
+  Element::Write(context);
+  out.End();
+  return true;
 }
 
-void LineShape::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  AddAttribute(node, "strokeweight", Points{strokeWeight});
-  AddAttribute(node, "strokecolor", HashColor{color});
-  stroke.Write(document, node);
-  AddAttribute(node, "from", Point(fromX, fromY));
-  AddAttribute(node, "to", Point(toX, toY));
+void LineShape::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "strokeweight", Points{strokeWeight});
+  AddAttribute(context.out, "strokecolor", HashColor{color});
+  AddAttribute(context.out, "from", Point(fromX, fromY));
+  AddAttribute(context.out, "to", Point(toX, toY));
   std::string style = "position:absolute;";
   for (auto [item, index] : {std::pair{"mso-position-horizontal-relative:", horizontalRelative},
                              std::pair{"mso-position-vertical-relative:", verticalRelative}}) {
@@ -44,7 +45,8 @@ void LineShape::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node
       style += ';';
     }
   }
-  AddAttribute(node, "style", style);
+  AddAttribute(context.out, "style", style);
+  stroke.Write(context);
 }
 
 }  // namespace ooxml

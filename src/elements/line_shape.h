@@ -16,8 +16,8 @@ class LineShape final : public Element {
 
   // A line needs both of its end points.
   bool IsSet() const override;
-  // `parent` is the anchoring run's node; returns the "v:line" node.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override;
+  // Inside a "w:pict" of its own.
+  bool Write(WriteContext& context) const override;
 
   // End points in points from the references.
   double fromX = kUnsetLength;
@@ -31,7 +31,7 @@ class LineShape final : public Element {
   uint32_t color = kUnsetColor;         // red in bits 16 to 23
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

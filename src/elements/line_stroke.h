@@ -24,9 +24,9 @@ struct LineStroke final : Element {
   }
 
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "dashstyle", TableName(kDashStyles, dashStyle));
-    AddAttribute(node, "linestyle", TableName(kLineStyles, lineStyle));
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "dashstyle", TableName(kDashStyles, dashStyle));
+    AddAttribute(context.out, "linestyle", TableName(kLineStyles, lineStyle));
   }
 };
 

@@ -20,15 +20,15 @@ bool Margins::IsSet() const {
          left != kUnset || right != kUnset;
 }
 
-void Margins::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "w:bottom", OrZero(bottom));
-  AddAttribute(node, "w:top", OrZero(top));
-  AddAttribute(node, "w:right", AtLeastZero(right));
-  AddAttribute(node, "w:left", AtLeastZero(left));
-  AddAttribute(node, "w:header", AtLeastZero(header));
-  AddAttribute(node, "w:footer", AtLeastZero(footer));
+void Margins::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:bottom", OrZero(bottom));
+  AddAttribute(context.out, "w:top", OrZero(top));
+  AddAttribute(context.out, "w:right", AtLeastZero(right));
+  AddAttribute(context.out, "w:left", AtLeastZero(left));
+  AddAttribute(context.out, "w:header", AtLeastZero(header));
+  AddAttribute(context.out, "w:footer", AtLeastZero(footer));
   // The binding gutter is not part of the host's page setup.
-  AddAttribute(node, "w:gutter", Always{0});
+  AddAttribute(context.out, "w:gutter", Always{0});
 }
 
 }  // namespace ooxml

@@ -17,7 +17,7 @@ struct Margins final : Element {
   bool IsSet() const override;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

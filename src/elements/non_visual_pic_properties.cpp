@@ -4,19 +4,19 @@
 
 namespace ooxml {
 
-void NonVisualDrawingProperties::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "id", id);
+void NonVisualDrawingProperties::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "id", id);
   // Anchored pictures too are named "Picture" here; "wp:docPr" tells them apart.
-  AddAttribute(node, "name", "Picture");
+  AddAttribute(context.out, "name", "Picture");
 }
 
-void NonVisualPicDrawingProperties::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "preferRelativeResize", "false");
+void NonVisualPicDrawingProperties::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "preferRelativeResize", "false");
 }
 
-void NonVisualPicProperties::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  drawingProperties.Write(document, node);
-  pictureProperties.Write(document, node);
+void NonVisualPicProperties::WriteContent(WriteContext& context) const {
+  drawingProperties.Write(context);
+  pictureProperties.Write(context);
 }
 
 }  // namespace ooxml

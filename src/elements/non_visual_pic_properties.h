@@ -13,7 +13,7 @@ struct NonVisualDrawingProperties final : Element {
   bool IsSet() const override { return id != kUnset; }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 // "pic:cNvPicPr": resizing keeps no aspect of the original size.
@@ -21,7 +21,7 @@ struct NonVisualPicDrawingProperties final : Element {
   NonVisualPicDrawingProperties() : Element("pic:cNvPicPr") {}
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 struct NonVisualPicProperties final : Element {
@@ -31,7 +31,7 @@ struct NonVisualPicProperties final : Element {
   bool IsSet() const override { return pictureProperties.IsSet() || drawingProperties.IsSet(); }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -14,9 +14,9 @@ class NumberingItem final : public Element {
   std::string id;  // decimal
 
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:numId", id);
-    AddAttribute(AddNode(node, "w:abstractNumId"), "w:val", id);
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:numId", id);
+    WriteEmptyWith(context.out, "w:abstractNumId", "w:val", id);
   }
 };
 

@@ -21,9 +21,9 @@ struct NumberingProperties final : Element {
   bool IsSet() const override { return level.IsSet() || instance.IsSet(); }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    level.Write(document, node);
-    instance.Write(document, node);
+  void WriteContent(WriteContext& context) const override {
+    level.Write(context);
+    instance.Write(context);
   }
 };
 

@@ -11,8 +11,8 @@ struct PageNumbering final : Element {
   bool IsSet() const override { return start != 0; }
 
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:start", Always{start});
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:start", Always{start});
   }
 };
 

@@ -8,11 +8,11 @@ bool PageSize::IsSet() const {
   return width != kUnset || height != kUnset || orientation != kUnset;
 }
 
-void PageSize::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
+void PageSize::WriteContent(WriteContext& context) const {
   // Unsigned measures: less than 0 is written as 0.
-  AddAttribute(node, "w:w", NonNegative{width});
-  AddAttribute(node, "w:h", NonNegative{height});
-  AddAttribute(node, "w:orient", TableName(kPageOrientations, orientation));
+  AddAttribute(context.out, "w:w", NonNegative{width});
+  AddAttribute(context.out, "w:h", NonNegative{height});
+  AddAttribute(context.out, "w:orient", TableName(kPageOrientations, orientation));
 }
 
 }  // namespace ooxml

@@ -19,7 +19,7 @@ struct PageSize final : Element {
   bool IsSet() const override;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "elements/bookmark_end.h"
-#include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
 
@@ -41,37 +40,37 @@ void Paragraph::AddBookmark(BookmarkStart bookmark) {
   bookmarks.Edit().push_back({children.size(), std::move(bookmark)});
 }
 
-void AddParagraphIfNone(const ElementList& blocks, xmlNodePtr node) {
+void AddParagraphIfNone(const ElementList& blocks, XmlWriter& out) {
   if (std::none_of(blocks.begin(), blocks.end(),
                    [](const auto& block) { return dynamic_cast<const Paragraph*>(block.get()); }))
-    AddNode(node, "w:p");
+    WriteEmpty(out, "w:p");
 }
 
-void Paragraph::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  paragraphProperties.Write(document, node);
+void Paragraph::WriteContent(WriteContext& context) const {
+  paragraphProperties.Write(context);
 
   // Runs of a paragraph style that does not keep run fonts (or of a style
   // that is not registered) take their font from the style.
-  RunContext context;
+  RunContext runContext;
   const int32_t styleId = paragraphProperties.styleId;
-  if (styleId >= 1 && !document.styles.KeepsRunFonts(styleId))
-    context.mainFont = RunProperties::MainFont::kDrop;
+  if (styleId >= 1 && !context.KeepsRunFonts(styleId))
+    runContext.mainFont = RunProperties::MainFont::kDrop;
 
   // Each bookmark is a start and its end with nothing between them.
   const std::vector<PlacedBookmark>& marks = *bookmarks;
   size_t nextMark = 0;
   const auto writeBookmarksUpTo = [&](size_t position) {
     for (; nextMark < marks.size() && marks[nextMark].position <= position; ++nextMark) {
-      marks[nextMark].start.Write(document, node);
-      BookmarkEnd(marks[nextMark].start.id).Write(document, node);
+      marks[nextMark].start.Write(context);
+      BookmarkEnd(marks[nextMark].start.id).Write(context);
     }
   };
 
-  context.footnote = footnote;
+  runContext.footnote = footnote;
   for (size_t i = 0; i < children.size(); ++i) {
     writeBookmarksUpTo(i);
-    children[i]->Write(document, node, context);
-    context.footnote = nullptr;
+    children[i]->Write(context, runContext);
+    runContext.footnote = nullptr;
   }
   writeBookmarksUpTo(SIZE_MAX);
 }

@@ -60,12 +60,12 @@ class Paragraph : public Element {
   bool madeForAnchors = false;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 // A text box or note story must hold a paragraph, as a table cell must: the
 // schema allows "w:txbxContent" and "w:footnote" empty, but Word expects one
-// there. Adds an empty "w:p" under `node` when `blocks` holds no paragraph.
-void AddParagraphIfNone(const ElementList& blocks, xmlNodePtr node);
+// there. Writes an empty "w:p" when `blocks` holds no paragraph.
+void AddParagraphIfNone(const ElementList& blocks, XmlWriter& out);
 
 }  // namespace ooxml

@@ -1,6 +1,5 @@
 #include "elements/paragraph_properties.h"
 
-#include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
 
@@ -13,31 +12,31 @@ bool ParagraphProperties::IsSet() const {
          textAlignment.IsSet() || runProperties->IsSet();
 }
 
-void ParagraphProperties::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  const WordProcessingMLStyles& styles = document.styles;
-  if (styleId >= 1 && !styleDefinition) {
-    // The value is required; an unknown style gives the prefix alone.
-    AddAttribute(AddNode(node, "w:pStyle"), "w:val",
-                 AlwaysText{styles.ParagraphStyleReference(styleId)});
+void ParagraphProperties::WriteContent(WriteContext& context) const {
+  // A number no style is registered under names nothing: no "w:pStyle".
+  // A registered style keeps its reference, even one made from an empty name.
+  if (styleId >= 1 && !styleDefinition && context.HasParagraphStyle(styleId)) {
+    WriteEmptyWith(context.out, "w:pStyle", "w:val",
+                   AlwaysText{context.ParagraphStyleReference(styleId)});
   }
   // The schema's order of the paragraph properties.
-  pageBreakBefore.Write(document, node);
-  if (!noFrame) frame->Write(document, node);
-  numbering->Write(document, node);
-  borders->Write(document, node);
-  shading.Write(document, node);
-  tabs.Write(document, node);
-  bidi.Write(document, node);
-  spacing.Write(document, node);
-  if (!noIndentation) indentation.Write(document, node);
-  justify.Write(document, node);
-  textAlignment.Write(document, node);
-  outlineLevel.Write(document, node);
+  pageBreakBefore.Write(context);
+  if (!noFrame) frame->Write(context);
+  numbering->Write(context);
+  borders->Write(context);
+  shading.Write(context);
+  tabs.Write(context);
+  bidi.Write(context);
+  spacing.Write(context);
+  if (!noIndentation) indentation.Write(context);
+  justify.Write(context);
+  textAlignment.Write(context);
+  outlineLevel.Write(context);
   if (styleDefinition) return;
   // The mark of a paragraph whose style does not keep run fonts takes the
   // style's font, as the paragraph's runs do.
-  const bool dropFont = styleId >= 1 && !styles.KeepsRunFonts(styleId);
-  runProperties->Write(document, node,
+  const bool dropFont = styleId >= 1 && !context.KeepsRunFonts(styleId);
+  runProperties->Write(context,
                        dropFont ? RunProperties::MainFont::kDrop : RunProperties::MainFont::kKeep);
 }
 

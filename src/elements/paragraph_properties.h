@@ -49,7 +49,7 @@ class ParagraphProperties : public Element {
   OutlineLevel outlineLevel;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -35,8 +35,8 @@ struct OutlineLevel final : IntegerElement {
   bool IsSet() const override { return value >= 1; }
 
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:val", Always{value - 1});
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:val", Always{value - 1});
   }
 };
 

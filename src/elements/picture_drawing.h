@@ -17,10 +17,10 @@ struct PictureDrawing final : Element {
   }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    nonVisualProperties.Write(document, node);
-    fill.Write(document, node);
-    shapeProperties.Write(document, node);
+  void WriteContent(WriteContext& context) const override {
+    nonVisualProperties.Write(context);
+    fill.Write(context);
+    shapeProperties.Write(context);
   }
 };
 

@@ -17,9 +17,9 @@ struct PictureFill final : Element {
   bool IsSet() const override { return blip.IsSet() || stretch.IsSet(); }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    blip.Write(document, node);
-    stretch.Write(document, node);
+  void WriteContent(WriteContext& context) const override {
+    blip.Write(context);
+    stretch.Write(context);
   }
 };
 

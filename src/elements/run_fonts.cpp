@@ -11,11 +11,11 @@ const std::string& OrMain(const std::string& name, const std::string& main) {
 
 }  // namespace
 
-void RunFonts::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "w:ascii", ascii);
-  AddAttribute(node, "w:hAnsi", OrMain(*hAnsi, ascii));
-  AddAttribute(node, "w:eastAsia", OrMain(*eastAsia, ascii));
-  if (complexScript) AddAttribute(node, "w:cs", OrMain(*cs, ascii));
+void RunFonts::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:ascii", ascii);
+  AddAttribute(context.out, "w:hAnsi", OrMain(*hAnsi, ascii));
+  AddAttribute(context.out, "w:eastAsia", OrMain(*eastAsia, ascii));
+  if (complexScript) AddAttribute(context.out, "w:cs", OrMain(*cs, ascii));
 }
 
 }  // namespace ooxml

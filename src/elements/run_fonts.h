@@ -24,7 +24,7 @@ struct RunFonts final : Element {
   bool IsSet() const override { return !ascii.empty(); }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

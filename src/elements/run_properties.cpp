@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
 namespace {
 
 // The complex-script twin of an on/off property, with its value.
 template <class Twin>
-void WriteTwin(WordProcessingMLDocument& document, xmlNodePtr node, int32_t value) {
+void WriteTwin(WriteContext& context, int32_t value) {
   Twin twin;
   twin.value = value;
-  twin.Write(document, node);
+  twin.Write(context);
 }
 
 }  // namespace
@@ -25,38 +24,37 @@ bool RunProperties::IsSet(MainFont mainFont) const {
          characterStyleId != kUnset;
 }
 
-xmlNodePtr RunProperties::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
-                                MainFont mainFont) const {
-  if (!IsSet(mainFont)) return nullptr;
-  xmlNodePtr node = AddNode(parent, name);
-  if (!node) return nullptr;
-
+bool RunProperties::Write(WriteContext& context, MainFont mainFont) const {
+  if (!IsSet(mainFont)) return false;
+  XmlWriter& out = context.out;
+  out.Start(name);
   if (characterStyleId >= 1) {
-    const std::string style = document.styles.CharacterStyleReference(characterStyleId);
-    if (!style.empty()) AddAttribute(AddNode(node, "w:rStyle"), "w:val", style);
+    const std::string style = context.CharacterStyleReference(characterStyleId);
+    if (!style.empty()) WriteEmptyWith(out, "w:rStyle", "w:val", style);
   }
   const bool keepFont = mainFont == MainFont::kKeep;
   const bool complexScript = keepFont && fonts.complexScript;
 
   // The schema's order of the run properties.
-  if (keepFont) fonts.Write(document, node);
-  bold.Write(document, node);
-  if (complexScript) WriteTwin<BoldCs>(document, node, bold.value);
-  italic.Write(document, node);
-  if (complexScript) WriteTwin<ItalicCs>(document, node, italic.value);
-  strike->Write(document, node);
-  color.Write(document, node);
-  spacing->Write(document, node);
-  stretch->Write(document, node);
-  verticalPosition->Write(document, node);
-  size.Write(document, node);
-  if (complexScript) sizeCs.Write(document, node);
-  underline->Write(document, node);
-  shading->Write(document, node);
-  verticalAlignment->Write(document, node);
-  rtl.Write(document, node);
-  language->Write(document, node);
-  return node;
+  if (keepFont) fonts.Write(context);
+  bold.Write(context);
+  if (complexScript) WriteTwin<BoldCs>(context, bold.value);
+  italic.Write(context);
+  if (complexScript) WriteTwin<ItalicCs>(context, italic.value);
+  strike->Write(context);
+  color.Write(context);
+  spacing->Write(context);
+  stretch->Write(context);
+  verticalPosition->Write(context);
+  size.Write(context);
+  if (complexScript) sizeCs.Write(context);
+  underline->Write(context);
+  shading->Write(context);
+  verticalAlignment->Write(context);
+  rtl.Write(context);
+  language->Write(context);
+  out.End();
+  return true;
 }
 
 }  // namespace ooxml

@@ -25,10 +25,10 @@ class RunProperties : public Element {
 
   bool IsSet() const override { return IsSet(MainFont::kKeep); }
   bool IsSet(MainFont mainFont) const;
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override {
-    return Write(document, parent, MainFont::kKeep);
+  bool Write(WriteContext& context) const override {
+    return Write(context, MainFont::kKeep);
   }
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent, MainFont mainFont) const;
+  bool Write(WriteContext& context, MainFont mainFont) const;
 
   // A character style (the styles part's number); written when 1 or more.
   int32_t characterStyleId = kUnset;

@@ -4,9 +4,9 @@
 
 namespace ooxml {
 
-void RunText::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "xml:space", "preserve");
-  AddText(node, text);
+void RunText::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "xml:space", "preserve");
+  context.out.Text(text);
 }
 
 }  // namespace ooxml

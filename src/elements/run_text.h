@@ -17,7 +17,7 @@ struct RunText final : Element {
   bool IsSet() const override { return !text.empty(); }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -8,9 +8,6 @@
 #include "elements/attribute.h"
 #include "elements/line_shape.h"
 #include "elements/table.h"
-#include "elements/text_box.h"
-#include "parts/part_serializer.h"
-#include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
 namespace {
@@ -28,36 +25,23 @@ bool HoldsPageLine(const TextRun& run) {
 
 }  // namespace
 
-constexpr AnchorPolicy kSectionAnchors{.spaceBeforeHonoured = true, .framedLayout = true,
-                                       .markSize = 2};
+constexpr AnchorPolicy kSectionAnchors{.sharesAnchorParagraph = true, .spaceBeforeHonoured = true,
+                                       .framedLayout = true, .markSize = 2};
+
+const AnchorPolicy& Section::Anchors() const { return kSectionAnchors; }
+
+void Section::PlacedFloating(FloatingKind kind) {
+  if (kind == FloatingKind::kTextBox) holdsTextBox = true;
+}
 
 Paragraph* Section::InsertParagraph(const WordProcessingMLDocument& document,
                                     std::unique_ptr<Paragraph> paragraph) {
-  const int32_t mode = document.settings.compatibilityMode;
+  const int32_t mode = CompatibilityModeOf(document);
   if (FollowsFramedLayout(*paragraph, kSectionAnchors, mode)) holdsFramedParagraph = true;
-  return AddParagraphAfterAnchors({children, lastParagraph}, std::move(paragraph), kSectionAnchors,
-                                  mode);
+  return AddParagraphAfterAnchors(children, std::move(paragraph), kSectionAnchors, mode);
 }
 
 Table* Section::AddTable(std::unique_ptr<Table> table) { return Append(std::move(table)); }
-
-TextRun& Section::PlaceFloating(const WordProcessingMLDocument&) {
-  return AppendAnchorRun({children, lastParagraph}, kSectionAnchors);
-}
-
-bool Section::RemoveLastParagraph(const Paragraph& paragraph) {
-  return RemoveLastParagraphOf({children, lastParagraph}, paragraph);
-}
-
-TextBox* Section::AnchorTextBox(std::unique_ptr<TextBox> box) {
-  holdsTextBox = true;
-  return TextBox::Anchor(std::move(box), AppendAnchorRun({children, lastParagraph}, kSectionAnchors),
-                         children);
-}
-
-void Section::AnchorLine(std::unique_ptr<LineShape> line) {
-  AppendAnchorRun({children, lastParagraph}, kSectionAnchors).AppendFloating(std::move(line));
-}
 
 void Section::AdjustForLayout(int32_t compatibilityMode) {
   if (compatibilityMode < kFramedLayoutMode) return;
@@ -82,10 +66,7 @@ void Section::MoveRuleLinesOutOfFrames() {
     runs.erase(moved, runs.end());
   }
   if (lines.empty()) return;
-  if (!target) {
-    target = Append(std::make_unique<Paragraph>());
-    lastParagraph = target;
-  }
+  if (!target) target = Append(std::make_unique<Paragraph>());
   target->InsertRunsAtFront(std::move(lines));
 }
 
@@ -106,60 +87,63 @@ void Section::FrameFirstParagraph() {
   frame.wrapAround = true;
 }
 
-xmlNodePtr Section::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
-                          bool atBodyEnd) const {
+bool Section::Write(WriteContext& context, bool atBodyEnd) const {
+  XmlWriter& out = context.out;
   // A section break needs a paragraph before it, even in an empty section.
-  if (children.empty()) AddNode(parent, "w:p");
-  // Each block of the body is written out as soon as it is complete, so
-  // that the part's tree holds one block at a time.
-  PartSerializer* out = document.serializer;
+  if (children.empty()) WriteEmpty(out, "w:p");
   for (const auto& child : children) {
-    child->Write(document, parent);
-    if (out) out->WriteCompleteChildren(parent);
+    child->Write(context);
+    context.BlockWritten();
   }
 
-  xmlNodePtr holder = parent;
   if (!atBodyEnd) {
-    holder = AddNode(AddNode(parent, "w:p"), "w:pPr");
+    out.Start("w:p");
+    out.Start("w:pPr");
     // The break paragraph keeps the space after the section's last paragraph.
     if (const auto* last = dynamic_cast<const Paragraph*>(Last());
         last && last->paragraphProperties.spacing.after > 0)
-      last->paragraphProperties.spacing.Write(document, holder);
+      last->paragraphProperties.spacing.Write(context);
   }
-  xmlNodePtr node = AddNode(holder, name);
-  if (node) WriteContent(document, node);
-  return node;
+  out.Start(name);
+  WriteContent(context);
+  out.End();
+  if (!atBodyEnd) {
+    out.End();  // "w:pPr"
+    out.End();  // "w:p"
+  }
+  return true;
 }
 
-void Section::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  for (const auto& reference : headerReferences) reference.Write(document, node);
-  for (const auto& reference : footerReferences) reference.Write(document, node);
-  WriteFootnoteProperties(node);
-  startType.Write(document, node);
-  pageSize.Write(document, node);
-  margins.Write(document, node);
-  pageNumbering.Write(document, node);
-  columns.Write(document, node);
-  titlePage.Write(document, node);
+void Section::WriteContent(WriteContext& context) const {
+  for (const auto& reference : headerReferences) reference.Write(context);
+  for (const auto& reference : footerReferences) reference.Write(context);
+  WriteFootnoteProperties(context.out);
+  startType.Write(context);
+  pageSize.Write(context);
+  margins.Write(context);
+  pageNumbering.Write(context);
+  columns.Write(context);
+  titlePage.Write(context);
   if (textDirection.value == kRightToLeftDirection)
-    AddNode(node, "w:bidi");
+    WriteEmpty(context.out, "w:bidi");
   else
-    textDirection.Write(document, node);
+    textDirection.Write(context);
 }
 
-void Section::WriteFootnoteProperties(xmlNodePtr node) const {
+void Section::WriteFootnoteProperties(XmlWriter& out) const {
   // Decimal numbering from 1 is what a consumer assumes anyway.
   if (footnoteNumberingStart == kUnset ||
       (footnoteNumberingStart == 1 && footnoteNumberFormat == 1))
     return;
-  xmlNodePtr properties = AddNode(node, "w:footnotePr");
+  out.Start("w:footnotePr");
   // The schema orders the number format before the start number.
   if (footnoteNumberFormat != 1) {
     if (const char* format = TableName(kFootnoteNumberFormats, footnoteNumberFormat))
-      AddAttribute(AddNode(properties, "w:numFmt"), "w:val", format);
+      WriteEmptyWith(out, "w:numFmt", "w:val", format);
   }
   if (footnoteNumberingStart != 1)
-    AddAttribute(AddNode(properties, "w:numStart"), "w:val", Always{footnoteNumberingStart});
+    WriteEmptyWith(out, "w:numStart", "w:val", Always{footnoteNumberingStart});
+  out.End();
 }
 
 void Section::AppendHeaderReference(int32_t type, std::string relationshipId) {

@@ -19,34 +19,25 @@
 
 namespace ooxml {
 
-class LineShape;
-class TextBox;
-
 class Section : public ContainerElement, public BlockContainer {
  public:
   Section() : ContainerElement("w:sectPr") {}
 
-  // Writes the content under `parent` (the "w:body" node), then the section
-  // properties: as the body's own last child when `atBodyEnd`, otherwise in
-  // a paragraph of their own after the content. Returns the "w:sectPr" node.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent, bool atBodyEnd) const;
+  // Writes the content (blocks of the body), then the section properties:
+  // as the body's own last child when `atBodyEnd`, otherwise in a paragraph
+  // of their own after the content.
+  bool Write(WriteContext& context, bool atBodyEnd) const;
   // As above, at the body's end when the section is final.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override {
-    return Write(document, parent, isFinal);
+  bool Write(WriteContext& context) const override {
+    return Write(context, isFinal);
   }
 
   // Container operations. A paragraph takes the runs of an anchor
   // paragraph just before it (AddParagraphAfterAnchors, space before
-  // honoured, framed layout); floating objects go into the section's anchor
-  // paragraph, whose mark is 2 half-points.
+  // honoured, framed layout); text boxes and rule lines share the section's
+  // anchor paragraph, whose mark is 2 half-points, and a text box placed
+  // here is recorded (holdsTextBox).
   Table* AddTable(std::unique_ptr<Table> table) override;
-  TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
-  bool RemoveLastParagraph(const Paragraph& paragraph) override;
-  const ElementList& Blocks() const override { return children; }
-
-  // A text box placed in the section: it also records that it holds one.
-  TextBox* AnchorTextBox(std::unique_ptr<TextBox> box);
-  void AnchorLine(std::unique_ptr<LineShape> line);
 
   // Once, before the section is written: under the current layout rules
   // (compatibility mode 15 or more) rule lines anchored in framed
@@ -68,22 +59,24 @@ class Section : public ContainerElement, public BlockContainer {
   bool isFinal = false;  // the properties close the body (SetEndSection)
   std::vector<HeaderFooterReference> headerReferences;
   std::vector<HeaderFooterReference> footerReferences;
-  Paragraph* lastParagraph = nullptr;  // of the content; not owned
   // Footnote numbering decided by the footnotes part before the body is
   // written: the start number, and an index into kFootnoteNumberFormats.
   int32_t footnoteNumberingStart = kUnset;
   int32_t footnoteNumberFormat = 0;
-  bool holdsTextBox = false;          // AnchorTextBox
+  bool holdsTextBox = false;          // a text box placed in the section
   bool holdsFramedParagraph = false;  // AddParagraph under the current rules
 
  protected:
   // The children of "w:sectPr", in schema order.
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 
  private:
+  ElementList& Content() override { return children; }
+  const AnchorPolicy& Anchors() const override;
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
-  void WriteFootnoteProperties(xmlNodePtr node) const;
+  void PlacedFloating(FloatingKind kind) override;
+  void WriteFootnoteProperties(XmlWriter& out) const;
   void MoveRuleLinesOutOfFrames();
   void FrameFirstParagraph();
 };

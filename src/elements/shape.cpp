@@ -3,7 +3,6 @@
 #include "elements/attribute.h"
 #include "elements/picture.h"
 #include "elements/vml_style.h"
-#include "parts/wordprocessingml_document.h"
 
 namespace ooxml {
 namespace {
@@ -29,12 +28,12 @@ Shape::Shape(ShapeCounters& counters)
   shapeType.idNumber = number + 1;
 }
 
-std::string Shape::Style(const WordProcessingMLDocument& document, bool picturesOnly) const {
+std::string Shape::Style(int32_t compatibilityMode, bool picturesOnly) const {
   std::string style = "position:absolute";
   AppendLength(style, "width", width, kUnsetLength);
   AppendLength(style, "height", height, kUnsetLength);
   int32_t z = zOrder;
-  if (document.settings.compatibilityMode >= kRelativeZOrderMode)
+  if (compatibilityMode >= kRelativeZOrderMode)
     z = picturesOnly ? -999 : -1;
   else if (picturesOnly)
     z = static_cast<int32_t>(static_cast<int64_t>(zOrder) - kPicturesBehind);
@@ -50,35 +49,35 @@ std::string Shape::Style(const WordProcessingMLDocument& document, bool pictures
   return style;
 }
 
-xmlNodePtr Shape::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
-                        bool picturesOnly) const {
-  xmlNodePtr picture = Picture().Write(document, parent);
-  shapeType.Write(document, picture);
-  xmlNodePtr node = AddNode(picture, name);
-  if (!node) return nullptr;
-  wrap.Write(document, node);
-
-  AddAttribute(node, "id", "_x0000_s" + FormatInt(number));
-  AddAttribute(node, "type", "#_x0000_t" + FormatInt(shapeType.idNumber));
+void Shape::StartFrame(WriteContext& context, bool picturesOnly) const {
+  XmlWriter& out = context.out;
+  out.Start(Picture().name);
+  shapeType.Write(context);
+  out.Start(name);
+  AddAttribute(out, "id", "_x0000_s" + FormatInt(number));
+  AddAttribute(out, "type", "#_x0000_t" + FormatInt(shapeType.idNumber));
+  if (fillColor != kUnsetColor)
+    AddAttribute(out, "fillcolor", HashColor{fillColor});
+  else
+    AddAttribute(out, "filled", "f");
+  if (stroked != kUnset) AddAttribute(out, "stroked", stroked ? "t" : "f");
+  AddAttribute(out, "strokeweight", Points{strokeWeight});
+  AddAttribute(out, "strokecolor", HashColor{strokeColor});
+  AddAttribute(out, "style", Style(context.CompatibilityMode(), picturesOnly));
+  // The children: wrap, fill, stroke.
+  wrap.Write(context);
   if (fillColor != kUnsetColor) {
-    AddAttribute(node, "fillcolor", HashColor{fillColor});
-    if (fillOpacity != kUnsetLength)
-      AddAttribute(AddNode(node, "v:fill"), "opacity", ShortNumber{fillOpacity});
+    if (fillOpacity != kUnsetLength) WriteEmptyWith(out, "v:fill", "opacity", ShortNumber{fillOpacity});
   } else {
-    xmlNodePtr fill = AddNode(node, "v:fill");
-    AddAttribute(fill, "opacity", "1");
-    AddAttribute(fill, "o:opacity2", "1");
-    AddAttribute(fill, "recolor", "f");
-    AddAttribute(fill, "rotate", "f");
-    AddAttribute(fill, "type", "solid");
-    AddAttribute(node, "filled", "f");
+    out.Start("v:fill");
+    AddAttribute(out, "opacity", "1");
+    AddAttribute(out, "o:opacity2", "1");
+    AddAttribute(out, "recolor", "f");
+    AddAttribute(out, "rotate", "f");
+    AddAttribute(out, "type", "solid");
+    out.End();
   }
-  if (stroked != kUnset) AddAttribute(node, "stroked", stroked ? "t" : "f");
-  AddAttribute(node, "strokeweight", Points{strokeWeight});
-  AddAttribute(node, "strokecolor", HashColor{strokeColor});
-  stroke.Write(document, node);
-  AddAttribute(node, "style", Style(document, picturesOnly));
-  return node;
+  stroke.Write(context);
 }
 
 }  // namespace ooxml

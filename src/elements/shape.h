@@ -26,15 +26,19 @@ class Shape final : public Element {
  public:
   explicit Shape(ShapeCounters& counters);
 
-  // Writes "w:pict" with the shape type and "v:shape" under `parent` (the
-  // anchoring run) and returns the "v:shape" node. `picturesOnly` is the
-  // mark the text box settled at writing time; it moves the frame back.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent, bool picturesOnly) const;
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override {
-    return Write(document, parent, picturesOnly);
+  // Writes "w:pict" with the shape type and "v:shape" with its attributes
+  // and children, and leaves both open for the frame's content: the caller
+  // ends them. `picturesOnly` is the mark the text box settled at writing
+  // time; it moves the frame back.
+  void StartFrame(WriteContext& context, bool picturesOnly) const;
+  bool Write(WriteContext& context) const override {
+    StartFrame(context, picturesOnly);
+    context.out.End();
+    context.out.End();
+    return true;
   }
   // The CSS-like "style" of the frame, also used for an oval.
-  std::string Style(const WordProcessingMLDocument& document, bool picturesOnly) const;
+  std::string Style(int32_t compatibilityMode, bool picturesOnly) const;
 
   ShapeType shapeType;
   uint32_t fillColor = kUnsetColor;   // red in bits 16 to 23

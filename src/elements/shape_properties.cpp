@@ -4,13 +4,13 @@
 
 namespace ooxml {
 
-void PresetGeometry::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "prst", "rect");
+void PresetGeometry::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "prst", "rect");
 }
 
-void ShapeProperties::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  transform.Write(document, node);
-  geometry.Write(document, node);
+void ShapeProperties::WriteContent(WriteContext& context) const {
+  transform.Write(context);
+  geometry.Write(context);
 }
 
 }  // namespace ooxml

@@ -10,7 +10,7 @@ struct PresetGeometry final : Element {
   PresetGeometry() : Element("a:prstGeom") {}
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 struct ShapeProperties final : Element {
@@ -20,7 +20,7 @@ struct ShapeProperties final : Element {
   bool IsSet() const override { return transform.IsSet() || geometry.IsSet(); }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

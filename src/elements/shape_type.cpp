@@ -4,15 +4,17 @@
 
 namespace ooxml {
 
-void ShapeType::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "id", "_x0000_t" + FormatInt(idNumber));
-  AddAttribute(node, "coordsize", "21600,21600");
-  AddAttribute(node, "o:spt", "202");
-  AddAttribute(node, "path", "m,l,21600r21600,l21600,xe");
-  AddAttribute(AddNode(node, "v:stroke"), "joinstyle", "miter");
-  xmlNodePtr path = AddNode(node, "v:path");
-  AddAttribute(path, "gradientshapeok", "t");
-  AddAttribute(path, "o:connecttype", "rect");
+void ShapeType::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "id", "_x0000_t" + FormatInt(idNumber));
+  AddAttribute(context.out, "coordsize", "21600,21600");
+  AddAttribute(context.out, "o:spt", "202");
+  AddAttribute(context.out, "path", "m,l,21600r21600,l21600,xe");
+  XmlWriter& out = context.out;
+  WriteEmptyWith(out, "v:stroke", "joinstyle", "miter");
+  out.Start("v:path");
+  AddAttribute(out, "gradientshapeok", "t");
+  AddAttribute(out, "o:connecttype", "rect");
+  out.End();
 }
 
 }  // namespace ooxml

@@ -12,7 +12,7 @@ class ShapeType final : public Element {
   int32_t idNumber = kUnset;  // the id is "_x0000_t" and this number
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

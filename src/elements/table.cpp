@@ -2,11 +2,11 @@
 
 namespace ooxml {
 
-void Table::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  properties.Write(document, node);
+void Table::WriteContent(WriteContext& context) const {
+  properties.Write(context);
   // The schema requires the grid, even an empty one.
-  if (!grid.Write(document, node)) AddNode(node, grid.name);
-  WriteChildren(document, node);
+  if (!grid.Write(context)) WriteEmpty(context.out, grid.name);
+  WriteChildren(context);
 }
 
 }  // namespace ooxml

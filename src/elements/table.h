@@ -2,6 +2,7 @@
 #pragma once
 
 #include "elements/families.h"
+#include "elements/presence.h"
 #include "elements/table_grid.h"
 #include "elements/table_properties.h"
 
@@ -16,9 +17,11 @@ class Table : public ContainerElement {
 
   TableProperties properties;
   TableGrid grid;
+  // Lets the session's pending bookmarks tell when the table is gone.
+  Presence presence;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

@@ -13,8 +13,8 @@ struct GridCol final : Element {
 
  protected:
   // The schema keeps column widths unsigned.
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "w:w", NonNegative{width});
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "w:w", NonNegative{width});
   }
 };
 

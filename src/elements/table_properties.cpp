@@ -2,14 +2,14 @@
 
 namespace ooxml {
 
-void TableProperties::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
+void TableProperties::WriteContent(WriteContext& context) const {
   // The schema's order of the table properties. The columns keep the widths
   // of the grid: the layout is always fixed.
-  bidiVisual.Write(document, node);
-  justification.Write(document, node);
-  indent.Write(document, node);
-  AddAttribute(AddNode(node, "w:tblLayout"), "w:type", "fixed");
-  cellMargins.Write(document, node);
+  bidiVisual.Write(context);
+  justification.Write(context);
+  indent.Write(context);
+  WriteEmptyWith(context.out, "w:tblLayout", "w:type", "fixed");
+  cellMargins.Write(context);
 }
 
 }  // namespace ooxml

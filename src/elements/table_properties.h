@@ -21,7 +21,7 @@ class TableProperties : public Element {
   TableCellMargins cellMargins;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

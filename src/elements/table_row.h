@@ -16,9 +16,9 @@ class Row : public ContainerElement {
   RowProperties properties;
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    properties.Write(document, node);
-    WriteChildren(document, node);
+  void WriteContent(WriteContext& context) const override {
+    properties.Write(context);
+    WriteChildren(context);
   }
 };
 

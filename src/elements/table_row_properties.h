@@ -12,10 +12,10 @@ struct RowHeight final : Element {
   bool IsSet() const override { return height != kUnset; }
 
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
+  void WriteContent(WriteContext& context) const override {
     // The schema keeps heights unsigned.
-    AddAttribute(node, "w:val", NonNegative{height});
-    AddAttribute(node, "w:hRule", "exact");
+    AddAttribute(context.out, "w:val", NonNegative{height});
+    AddAttribute(context.out, "w:hRule", "exact");
   }
 };
 

@@ -2,10 +2,10 @@
 
 namespace ooxml {
 
-void Tab::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "w:val", TableName(kTabKinds, kind));
-  AddAttribute(node, "w:leader", TableName(kTabLeaders, leader));
-  AddAttribute(node, "w:pos", position, kUnsetSigned);
+void Tab::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "w:val", TableName(kTabKinds, kind));
+  AddAttribute(context.out, "w:leader", TableName(kTabLeaders, leader));
+  AddAttribute(context.out, "w:pos", position, kUnsetSigned);
 }
 
 }  // namespace ooxml

@@ -22,7 +22,7 @@ struct Tab final : Element {
   int32_t leader = kUnset;          // kTabLeaders
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 struct Tabs final : ValueListElement<Tab> {

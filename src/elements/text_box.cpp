@@ -11,10 +11,17 @@
 #include "elements/vml_style.h"
 
 namespace ooxml {
-TextBox* TextBox::Anchor(std::unique_ptr<TextBox> box, TextRun& run, ElementList& content) {
+TextBox* TextBox::Anchor(std::unique_ptr<TextBox> box, const WordProcessingMLDocument& document,
+                         BlockContainer& container) {
+  TextRun& run = container.PlaceFloating(document, FloatingKind::kTextBox);
   box->anchorRun = &run;
-  box->anchorContent = &content;
+  box->anchorContainer = &container;
   return run.AppendFloating(std::move(box));
+}
+
+const AnchorPolicy& TextBox::Anchors() const {
+  static constexpr AnchorPolicy kTextBoxAnchors{};
+  return kTextBoxAnchors;
 }
 
 Paragraph* TextBox::InsertParagraph(const WordProcessingMLDocument&,
@@ -32,17 +39,9 @@ Table* TextBox::AddTable(std::unique_ptr<Table> table) {
   return content.Append(std::move(table));
 }
 
-TextRun& TextBox::PlaceFloating(const WordProcessingMLDocument& document) {
-  return PlaceInParagraphOfItsOwn(document);
-}
-
-bool TextBox::RemoveLastParagraph(const Paragraph& paragraph) {
-  return RemoveLastParagraphOf(content.children, paragraph);
-}
-
 Paragraph* TextBox::AnchorParagraph() const {
-  if (!anchorContent || !anchorRun) return nullptr;
-  for (const auto& element : *anchorContent) {
+  if (!anchorContainer || !anchorRun) return nullptr;
+  for (const auto& element : anchorContainer->Blocks()) {
     auto* paragraph = dynamic_cast<Paragraph*>(element.get());
     if (!paragraph) continue;
     for (const auto& run : paragraph->children)
@@ -69,37 +68,41 @@ bool TextBox::HoldsOnlyPictures() const {
   });
 }
 
-xmlNodePtr TextBox::Write(WordProcessingMLDocument& document, xmlNodePtr parent) const {
+bool TextBox::Write(WriteContext& context) const {
+  XmlWriter& out = context.out;
   const bool picturesOnly = shape.picturesOnly || HoldsOnlyPictures();
-  xmlNodePtr frame = nullptr;
   if (HoldsCircledText()) {
     // Circled text: an oval around it, with the text in its middle; the
     // oval takes no shape type, fill, outline or wrap.
-    frame = AddNode(Picture().Write(document, parent), "v:oval");
-    AddAttribute(frame, "style", shape.Style(document, picturesOnly) + ";v-text-anchor:middle");
+    out.Start(Picture().name);
+    out.Start("v:oval");
+    AddAttribute(out, "style",
+                 shape.Style(context.CompatibilityMode(), picturesOnly) + ";v-text-anchor:middle");
   } else {
-    frame = shape.Write(document, parent, picturesOnly);
+    shape.StartFrame(context, picturesOnly);
   }
-  if (!frame) return nullptr;
-  WriteTextBox(document, frame);
-  return frame;
+  WriteTextBox(context);
+  out.End();  // the frame
+  out.End();  // "w:pict"
+  return true;
 }
 
-void TextBox::WriteTextBox(WordProcessingMLDocument& document, xmlNodePtr frame) const {
-  xmlNodePtr node = AddNode(frame, name);
-  if (!node) return;
+void TextBox::WriteTextBox(WriteContext& context) const {
+  XmlWriter& out = context.out;
+  out.Start(name);
   std::string style;
   AppendStyleItem(style, "layout-flow", TableName(kLayoutFlows, layoutFlow));
   AppendStyleItem(style, "mso-layout-flow-alt",
                   TableName(kLayoutFlowAlternatives, layoutFlowAlternative));
   AppendStyleItem(style, "direction", TableName(kTextBoxDirections, direction));
-  if (!style.empty()) AddAttribute(node, "style", std::string_view(style).substr(1));
+  if (!style.empty()) AddAttribute(out, "style", std::string_view(style).substr(1));
   if (insetLeft != kUnset && insetTop != kUnset && insetRight != kUnset && insetBottom != kUnset)
-    AddAttribute(node, "inset",
+    AddAttribute(out, "inset",
                  FormatInt(insetLeft) + "pt, " + FormatInt(insetTop) + "pt, " +
                      FormatInt(insetRight) + "pt, " + FormatInt(insetBottom) + "pt");
   // Always written, also when empty.
-  content.Write(document, node);
+  content.Write(context);
+  out.End();
 }
 
 }  // namespace ooxml

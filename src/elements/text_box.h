@@ -25,18 +25,16 @@ class TextBox final : public Element, public BlockContainer {
  public:
   explicit TextBox(ShapeCounters& counters) : Element("v:textbox"), shape(counters) {}
 
-  // Puts the text box into `run`, a run of its own in the anchor paragraph
-  // of a section's, header's or footer's `content` (the container's
-  // PlaceFloating), and remembers where it went. Returns the stored text box.
-  static TextBox* Anchor(std::unique_ptr<TextBox> box, TextRun& run, ElementList& content);
+  // Places the text box in `container` (a section, header or footer) by
+  // the anchor paragraph rule, and remembers where it went. Returns the
+  // stored text box.
+  static TextBox* Anchor(std::unique_ptr<TextBox> box, const WordProcessingMLDocument& document,
+                         BlockContainer& container);
 
   // Container operations: paragraphs, tables and floating objects (each in
   // a paragraph of its own) of the host's content clear the pictures-only
   // mark.
   Table* AddTable(std::unique_ptr<Table> table) override;
-  TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
-  bool RemoveLastParagraph(const Paragraph& paragraph) override;
-  const ElementList& Blocks() const override { return content.children; }
   // The frame's border paragraph, first in the content; it leaves the
   // pictures-only mark as it is.
   void AppendFrameParagraph(std::unique_ptr<Paragraph> paragraph);
@@ -45,8 +43,9 @@ class TextBox final : public Element, public BlockContainer {
   // their runs to the paragraph that follows them), or null.
   Paragraph* AnchorParagraph() const;
 
-  // `parent` is the anchoring run's node.
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override;
+  // Inside the anchoring run: "w:pict" with the frame (a shape, or an oval
+  // around circled text) holding "v:textbox".
+  bool Write(WriteContext& context) const override;
 
   Shape shape;
   // Inner margins between frame and text, whole points.
@@ -63,16 +62,18 @@ class TextBox final : public Element, public BlockContainer {
   TextBoxContent content;
 
   // Where the text box is anchored (not owned): the run that holds it and
-  // the content list of its section, header or footer.
+  // its section, header or footer.
   TextRun* anchorRun = nullptr;
-  ElementList* anchorContent = nullptr;
+  const BlockContainer* anchorContainer = nullptr;
 
  private:
+  ElementList& Content() override { return content.children; }
+  const AnchorPolicy& Anchors() const override;
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
   bool HoldsCircledText() const;
   bool HoldsOnlyPictures() const;
-  void WriteTextBox(WordProcessingMLDocument& document, xmlNodePtr frame) const;
+  void WriteTextBox(WriteContext& context) const;
 };
 
 }  // namespace ooxml

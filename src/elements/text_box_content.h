@@ -10,9 +10,9 @@ struct TextBoxContent final : ContainerElement {
   TextBoxContent() : ContainerElement("w:txbxContent") {}
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override {
-    WriteChildren(document, node);
-    AddParagraphIfNone(children, node);
+  void WriteContent(WriteContext& context) const override {
+    WriteChildren(context);
+    AddParagraphIfNone(children, context.out);
   }
 };
 

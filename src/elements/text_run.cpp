@@ -10,32 +10,34 @@ bool TextRun::IsSet(const RunContext& context) const {
          (field && field->IsSet()) || context.footnote;
 }
 
-xmlNodePtr TextRun::Write(WordProcessingMLDocument& document, xmlNodePtr parent,
-                          const RunContext& context) const {
-  if (!IsSet(context)) return nullptr;
-  if (field && field->IsSet()) return field->Write(document, parent);
-  if (replacement) return replacement->Write(document, parent);
+bool TextRun::Write(WriteContext& context, const RunContext& runContext) const {
+  if (!IsSet(runContext)) return false;
+  if (field && field->IsSet()) return field->Write(context);
+  if (replacement) return replacement->Write(context);
 
-  if (xmlNodePtr link = hyperlink->Write(document, parent)) parent = link;
-  xmlNodePtr node = AddNode(parent, name);
-  if (!node) return nullptr;
-  runProperties.Write(document, node, context.mainFont);
-  if (leadingTab) AddNode(node, "w:tab");
+  XmlWriter& out = context.out;
+  // A run of a hyperlink is written inside it.
+  const bool linked = hyperlink->WriteOpen(context);
+  out.Start(name);
+  runProperties.Write(context, runContext.mainFont);
+  if (leadingTab) WriteEmpty(out, "w:tab");
   // The footnote's own mark is written just before the first text of the
   // run, and takes the mark off the front of that text.
-  const Footnote* footnote = context.footnote;
+  const Footnote* footnote = runContext.footnote;
   for (const auto& element : content) {
     const auto* text = footnote ? dynamic_cast<const RunText*>(element.get()) : nullptr;
     if (!text) {
-      element->Write(document, node);
+      element->Write(context);
       continue;
     }
     std::string rest(text->text);
-    footnote->WriteOwnMark(document, node, rest);
-    RunText(rest).Write(document, node);
+    footnote->WriteOwnMark(context, rest);
+    RunText(rest).Write(context);
     footnote = nullptr;
   }
-  return node;
+  out.End();
+  if (linked) out.End();
+  return true;
 }
 
 }  // namespace ooxml

@@ -27,11 +27,8 @@ class TextRun : public Element {
 
   bool IsSet() const override { return IsSet(RunContext{}); }
   bool IsSet(const RunContext& context) const;
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent) const override {
-    return Write(document, parent, RunContext{});
-  }
-  xmlNodePtr Write(WordProcessingMLDocument& document, xmlNodePtr parent,
-                   const RunContext& context) const;
+  bool Write(WriteContext& context) const override { return Write(context, RunContext{}); }
+  bool Write(WriteContext& context, const RunContext& runContext) const;
 
   // Content that makes the run count as not empty: text, soft hyphen, line
   // break, footnote reference, inline pictures, form controls.

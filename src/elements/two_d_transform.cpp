@@ -4,14 +4,14 @@
 
 namespace ooxml {
 
-void Offset::WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const {
-  AddAttribute(node, "x", x);
-  AddAttribute(node, "y", y);
+void Offset::WriteContent(WriteContext& context) const {
+  AddAttribute(context.out, "x", x);
+  AddAttribute(context.out, "y", y);
 }
 
-void TwoDTransform::WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const {
-  offset.Write(document, node);
-  size.Write(document, node);
+void TwoDTransform::WriteContent(WriteContext& context) const {
+  offset.Write(context);
+  size.Write(context);
 }
 
 }  // namespace ooxml

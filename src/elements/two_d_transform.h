@@ -13,7 +13,7 @@ struct Offset final : Element {
   bool IsSet() const override { return x != kUnset || y != kUnset; }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 struct TwoDTransform final : Element {
@@ -23,7 +23,7 @@ struct TwoDTransform final : Element {
   bool IsSet() const override { return offset.IsSet() || size.IsSet(); }
 
  protected:
-  void WriteContent(WordProcessingMLDocument& document, xmlNodePtr node) const override;
+  void WriteContent(WriteContext& context) const override;
 };
 
 }  // namespace ooxml

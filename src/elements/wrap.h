@@ -22,9 +22,9 @@ struct Wrap final : Element {
   bool IsSet() const override { return TableName(kWrapTypes, index) != nullptr; }
 
  protected:
-  void WriteContent(WordProcessingMLDocument&, xmlNodePtr node) const override {
-    AddAttribute(node, "type", TableName(kWrapTypes, index));
-    AddAttribute(node, "side", TableName(kWrapSides, index));
+  void WriteContent(WriteContext& context) const override {
+    AddAttribute(context.out, "type", TableName(kWrapTypes, index));
+    AddAttribute(context.out, "side", TableName(kWrapSides, index));
   }
 };
 

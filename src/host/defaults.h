@@ -14,6 +14,19 @@ int32_t Write(void* handle, const void* bytes, uint32_t length, uint32_t* writte
 int32_t Close(void* handle);
 FILE* FopenU8(const char* path, const char* mode);
 
+// File operations on POSIX; see file_operations.cpp.
+int32_t FileStatus(const char* path, uint32_t* kind, uint32_t* permissions);
+int32_t CheckWritable(const char* path);
+int32_t ResolveLink(const char* path, char* target, uint32_t size);
+int32_t NameLimit(const char* folder);
+FILE* OpenUnnamed(const char* folder, uint32_t permissions);
+int32_t LinkUnnamed(FILE* stream, const char* path);
+int32_t RenameFile(const char* from, const char* to);
+int32_t RemoveFile(const char* path);
+int32_t SetPermissions(FILE* stream, uint32_t permissions);
+int32_t SyncFile(FILE* stream);
+int32_t SyncFolder(const char* folder);
+
 // Settings come from the environment; see settings.cpp.
 int32_t SettingGetHandle(void* store, const char* name, uint64_t* handle, int32_t flags);
 int32_t SettingGetInt(void* store, uint64_t handle, int32_t* value);

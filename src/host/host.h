@@ -34,6 +34,16 @@ int32_t ChrGetLanguageInfo(uint32_t languageId, LanguageInfo* info);
 
 FILE* fopenU8(const char* path, const char* mode);
 
+}  // namespace ooxml::host
+
+struct OOXMLHostServices;
+
+namespace ooxml::host {
+
+// The services now in force (registered or default); the file operations
+// of a destination are called through its members.
+const OOXMLHostServices& ActiveServices();
+
 // UTF-16 to UTF-8. Well-formed surrogate pairs become one 4-byte character;
 // lone surrogates are replaced by U+FFFD. A null text gives "".
 class Utf8Str {

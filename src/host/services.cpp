@@ -13,6 +13,10 @@ constexpr OOXMLHostServices kDefaultServices{
     sizeof(OOXMLHostServices), defaults::IsStreamFile,     defaults::OpenU8,
     defaults::Write,           defaults::Close,            defaults::SettingGetHandle,
     defaults::SettingGetInt,   defaults::GetLanguageInfo,  defaults::FopenU8,
+    defaults::FileStatus,      defaults::CheckWritable,    defaults::ResolveLink,
+    defaults::NameLimit,       defaults::OpenUnnamed,      defaults::LinkUnnamed,
+    defaults::RenameFile,      defaults::RemoveFile,       defaults::SetPermissions,
+    defaults::SyncFile,        defaults::SyncFolder,
 };
 
 constinit OOXMLHostServices active = kDefaultServices;
@@ -41,6 +45,17 @@ void SetHostServices(const OOXMLHostServices* services) {
   Take(&OOXMLHostServices::settingGetInt, *services, size);
   Take(&OOXMLHostServices::getLanguageInfo, *services, size);
   Take(&OOXMLHostServices::fopenU8, *services, size);
+  Take(&OOXMLHostServices::fileStatus, *services, size);
+  Take(&OOXMLHostServices::checkWritable, *services, size);
+  Take(&OOXMLHostServices::resolveLink, *services, size);
+  Take(&OOXMLHostServices::nameLimit, *services, size);
+  Take(&OOXMLHostServices::openUnnamed, *services, size);
+  Take(&OOXMLHostServices::linkUnnamed, *services, size);
+  Take(&OOXMLHostServices::renameFile, *services, size);
+  Take(&OOXMLHostServices::removeFile, *services, size);
+  Take(&OOXMLHostServices::setPermissions, *services, size);
+  Take(&OOXMLHostServices::syncFile, *services, size);
+  Take(&OOXMLHostServices::syncFolder, *services, size);
 }
 
 }  // namespace
@@ -74,6 +89,8 @@ int32_t ChrGetLanguageInfo(uint32_t languageId, LanguageInfo* info) {
 }
 
 FILE* fopenU8(const char* path, const char* mode) { return active.fopenU8(path, mode); }
+
+const OOXMLHostServices& ActiveServices() { return active; }
 
 }  // namespace ooxml::host
 

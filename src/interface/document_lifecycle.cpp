@@ -1,6 +1,7 @@
 // Opening and finishing a document: the choice between writing the package
 // straight into a file and building it in memory for the host's stream-file
 // service, and the delivery of the finished package.
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "package/file_destination.h"
 #include "package/package.h"
 #include "parts/namespaces.h"
+#include "parts/packager.h"
 
 namespace ooxml {
 namespace {
@@ -70,11 +72,19 @@ void DiagnoseUnregisteredStyles(const Session& session) {
                "number " + std::to_string(number));
 }
 
-bool OpenPackage(WordProcessingMLDocument& document, const char16_t* path) {
+// Opens the package for `path`; false with the reason when the destination
+// cannot be opened.
+bool OpenPackage(WordProcessingMLDocument& document, const char16_t* path, std::string& reason) {
   const bool fileMode = !HasStar(path) && host::kZanIsStreamFile(path) != 0;
   if (fileMode) {
-    document.fileDestination = FileDestination::Open(host::Utf8Str(path).str());
-    if (document.fileDestination) document.package = PackageOpenStream(document.fileDestination->stream());
+    document.fileDestination = FileDestination::Open(host::Utf8Str(path).str(), reason);
+    if (!document.fileDestination) return false;
+    document.package = PackageOpenStream(document.fileDestination->stream());
+    if (!document.package) {
+      reason = document.fileDestination->WriteFailure();
+      if (reason.empty()) reason = "out of memory";
+      return false;
+    }
   } else {
     const char16_t* nameStart = path;
     if (host::kZanIsStreamFile(path) != 0) {
@@ -82,26 +92,61 @@ bool OpenPackage(WordProcessingMLDocument& document, const char16_t* path) {
     }
     host::Utf8Str name(nameStart);
     // A name that does not fit is refused rather than cut to another name.
-    if (name.str().size() >= kDestinationNameSize) return false;
+    if (name.str().size() >= kDestinationNameSize) {
+      reason = "the stream name is " + std::to_string(name.str().size()) + " bytes long; it may have at most " +
+               std::to_string(kDestinationNameSize - 1);
+      return false;
+    }
     document.memoryBuffer = MakeMemoryBuffer(MemoryCapacity());
     document.package = PackageOpenMemory(document.memoryBuffer.get());
-    if (document.package) document.destinationName = name.str();
+    if (!document.package) {
+      reason = "out of memory";
+      return false;
+    }
+    document.destinationName = name.str();
   }
-  if (!document.package) return false;
   RegisterDefault(document.package, "xml", uri::kTypeXml);
   RegisterDefault(document.package, "rels", uri::kTypeRelationships);
   return true;
 }
 
-// Hands the finished block to the host's stream-file service; false unless
-// every byte was taken.
-bool Deliver(const std::string& name, const MemoryBuffer& buffer) {
+// Hands the finished block to the host's stream-file service; false, with
+// the reason, unless every byte was taken.
+bool Deliver(const std::string& name, const MemoryBuffer& buffer, std::string& reason) {
   void* handle = nullptr;
-  if (host::kZanOpenU8(name.c_str(), 5, &handle, 0) != 0) return false;
+  if (host::kZanOpenU8(name.c_str(), host::kStreamCreateForWriting, &handle, 0) != 0) {
+    reason = "the stream-file service refused to open \"" + name + "\"";
+    return false;
+  }
   uint32_t written = 0;
   const int32_t writeResult = host::kZanWrite(handle, buffer.data, buffer.capacity, &written);
   const int32_t closeResult = host::kZanClose(handle);
-  return writeResult == 0 && written == buffer.capacity && closeResult == 0;
+  if (writeResult != 0 || written != buffer.capacity)
+    reason = "the stream-file service took " + std::to_string(written) + " of the package's " +
+             std::to_string(buffer.capacity) + " bytes for \"" + name + "\"";
+  else if (closeResult != 0)
+    reason = "the stream-file service failed to close \"" + name + "\"";
+  return reason.empty();
+}
+
+// "1.3 MB": a size in millions of bytes, one decimal.
+std::string Megabytes(uint64_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
+  return text;
+}
+
+// Why a package that PackageClose did not finish is not usable.
+std::string CloseFailure(const WordProcessingMLDocument& document, uint32_t error) {
+  if (const MemoryBuffer* memory = document.memoryBuffer.get(); memory && memory->demand > memory->capacity)
+    return "the package (more than " + Megabytes(memory->demand) + ") does not fit the memory block (" +
+           std::to_string(memory->capacity >> 20) +
+           " MiB); raise the memory block setting Global.MaxOOXMLMemFileSizeGB";
+  if (document.fileDestination) {
+    std::string failure = document.fileDestination->WriteFailure();
+    if (!failure.empty()) return failure;
+  }
+  return "the package could not be written (package error " + std::to_string(error) + ")";
 }
 
 }  // namespace
@@ -113,8 +158,10 @@ extern "C" OOXMLWRITER_API bool CreateOOXMLDocument(const char16_t* path) {
   ooxml::TraceCall<&CreateOOXMLDocument>(path);
   return Guarded<&CreateOOXMLDocument>([&] {
     Session& session = StartSession();
-    if (!path || !*path) return false;
-    return OpenPackage(*session.document, path);
+    std::string reason = "no destination is given";
+    if (path && *path && OpenPackage(*session.document, path, reason)) return true;
+    SetLastError("CreateOOXMLDocument", reason.c_str());
+    return false;
   });
 }
 
@@ -128,15 +175,23 @@ extern "C" OOXMLWRITER_API bool GenerateOOXMLDocument() {
     PlaceStillWaitingBookmarks(session);
     {
       const DeflateThreadScope deflateThread(document.package);
-      document.Save(document, document.package, nullptr);
+      SaveDocumentParts(document);
     }
     Package* package = std::exchange(document.package, nullptr);
     // Any byte that did not reach the destination makes the package unusable:
     // it is reported, and a memory block is then not delivered at all.
-    bool result = PackageClose(package, 1) == kPackageOk;
-    if (document.fileDestination) result = document.fileDestination->Finish(result);
-    if (result && document.memoryBuffer) result = Deliver(document.destinationName, *document.memoryBuffer);
+    const uint32_t error = PackageClose(package, 1);
+    std::string reason;
+    if (error != kPackageOk) reason = CloseFailure(document, error);
+    bool result = error == kPackageOk;
+    if (document.fileDestination) {
+      std::string failure;
+      result = document.fileDestination->Finish(result, failure);
+      if (reason.empty()) reason = failure;
+    }
+    if (result && document.memoryBuffer) result = Deliver(document.destinationName, *document.memoryBuffer, reason);
     EndSession();
+    if (!result) SetLastError("GenerateOOXMLDocument", reason.empty() ? "the package could not be written" : reason.c_str());
     return result;
   });
 }

@@ -21,22 +21,16 @@ namespace {
 constexpr uint32_t kInLastHeader = 1;
 constexpr uint32_t kInLastFooter = 2;
 
-bool FootnoteIsOpen(const InsertionStack& stack) {
-  for (const StackEntry& entry : stack.Entries())
-    if (entry.kind() == EntryKind::kFootnote) return true;
-  return false;
-}
-
-// The part the host says the link text lies in. A header or footer link
-// before any header or footer exists stays in the main document. (A run of
-// the link that lands elsewhere gets the link registered again there.)
+// The part the host says the link text lies in, else the part of the
+// content on top of the stack. A header or footer link before any header or
+// footer exists stays in the main document. (A run of the link that lands
+// elsewhere gets the link registered again there.)
 TextPart LinkPart(Session& session, uint32_t location) {
   WordProcessingMLDocument& document = *session.document;
   if (location == kInLastHeader && !document.headers.empty()) return {&document.headers.back()};
   if (location == kInLastFooter && !document.footers.empty()) return {&document.footers.back()};
-  if (location != kInLastHeader && location != kInLastFooter && FootnoteIsOpen(session.stack))
-    return {nullptr, true};
-  return {};
+  if (location == kInLastHeader || location == kInLastFooter) return {};
+  return session.PartOfTop();
 }
 
 }  // namespace
@@ -86,7 +80,7 @@ extern "C" OOXMLWRITER_API void AddHyperLink(_HYPERLINKFORMAT* format) {
       return;
     }
     const TextPart part = LinkPart(session, format->location);
-    std::string id = RegisterHyperlinkIn(*session.document, part, destination.text);
+    std::string id = RelationshipsOf(*session.document, part).RegisterHyperlink(destination.text);
     session.hyperlink.Start(part, std::move(id), std::move(destination.text));
   });
 }

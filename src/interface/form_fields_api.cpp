@@ -101,7 +101,9 @@ extern "C" OOXMLWRITER_API bool AddFormObjectBegin(_RANGE* range) {
 extern "C" OOXMLWRITER_API bool AddFormObjectEnd() {
   ooxml::TraceCall<&AddFormObjectEnd>();
   return Guarded<&AddFormObjectEnd>([&] {
-    auto* paragraph = CurrentSession().stack.Top().As<Paragraph>();
+    Session* session = SessionToClose();
+    if (!session) return true;
+    auto* paragraph = session->stack.Top().As<Paragraph>();
     FormObjectBegin* begin = paragraph ? OpenFormObject(*paragraph) : nullptr;
     if (!begin) return true;
     begin->closed = true;

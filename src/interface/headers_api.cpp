@@ -29,7 +29,7 @@ void OpenPart(Part& (WordProcessingMLDocument::*addPart)(int32_t, Section&), _LE
 
 template <class Part>
 void ExitPart(const char* why) {
-  Session* session = SessionIfOpen();
+  Session* session = SessionToClose();
   if (!session) return;
   InsertionStack& stack = session->stack;
   if (!stack.PopIf(KindOf<Part>::kKind)) DiagnoseTop("nothing closed", why, stack.Top());

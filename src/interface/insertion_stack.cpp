@@ -28,11 +28,13 @@ std::string StackDescription(const StackEntry& top) {
   if (top.kind() == EntryKind::kNone) return "the insertion stack is empty";
   std::string text = "the top is ";
   if (top.dropped()) text += "a dropped element: ";
+  if (top.flattened()) text += "a flattened element: ";
   text += EntryName(top.kind());
   return text;
 }
 
 BlockContainer* StackEntry::Container() const {
+  if (flattened_) return static_cast<BlockContainer*>(element_);
   switch (kind_) {
     case EntryKind::kSection: return As<Section>();
     case EntryKind::kHeader: return As<WordProcessingMLHeader>();
@@ -42,6 +44,13 @@ BlockContainer* StackEntry::Container() const {
     case EntryKind::kTextBox: return As<TextBox>();
     default: return nullptr;
   }
+}
+
+int InsertionStack::OpenTables() const {
+  int tables = 0;
+  for (const StackEntry& entry : entries_)
+    if (entry.As<Table>()) ++tables;
+  return tables;
 }
 
 bool InsertionStack::PopIf(EntryKind kind) {

@@ -45,6 +45,13 @@ enum class EntryKind : uint8_t {
   kPicture,
 };
 
+// Tables nest at most this deep; writing and destroying the element tree
+// recurse once per level, so the limit bounds the stack they need (see
+// docs/reliability.md for what one level costs). A table opened deeper is
+// flattened: its rows and cells are not made, and their content goes into
+// the container around it, in reading order.
+inline constexpr int kMaxTableNesting = 64;
+
 // "a paragraph", "a table", ... for messages.
 std::string_view EntryName(EntryKind kind);
 
@@ -67,13 +74,22 @@ class StackEntry {
     return StackEntry(KindOf<T>::kKind, element);
   }
   static StackEntry Dropped(EntryKind kind) { return StackEntry(kind, nullptr); }
+  // A table or cell past the nesting limit: closed by its own call, and
+  // its content goes into `into`.
+  static StackEntry Flattened(EntryKind kind, BlockContainer* into) {
+    StackEntry entry(kind, into);
+    entry.flattened_ = true;
+    return entry;
+  }
 
   EntryKind kind() const { return kind_; }
   bool dropped() const { return kind_ != EntryKind::kNone && !element_; }
-  // The element when the entry is of T's kind, else null.
+  bool flattened() const { return flattened_; }
+  // The element when the entry is of T's kind, else null (also for a
+  // flattened entry, which has no element of its own).
   template <class T>
   T* As() const {
-    return kind_ == KindOf<T>::kKind ? static_cast<T*>(element_) : nullptr;
+    return kind_ == KindOf<T>::kKind && !flattened_ ? static_cast<T*>(element_) : nullptr;
   }
   // The container behind a section, header, footer, footnote, cell or text
   // box entry; null for any other entry and for a dropped one.
@@ -82,7 +98,8 @@ class StackEntry {
  private:
   StackEntry(EntryKind kind, void* element) : kind_(kind), element_(element) {}
   EntryKind kind_;
-  void* element_;  // of the type kind_ names; not owned
+  bool flattened_ = false;
+  void* element_;  // of the type kind_ names (flattened: a BlockContainer); not owned
 };
 
 // "the top is a table", "the top is a dropped element: a paragraph", ...:
@@ -108,6 +125,8 @@ class InsertionStack {
     if (!entries_.empty()) entries_.back() = entry;
   }
   const std::vector<StackEntry>& Entries() const { return entries_; }
+  // The tables open now, flattened ones not counted.
+  int OpenTables() const;
 
  private:
   std::vector<StackEntry> entries_;

@@ -38,6 +38,6 @@ extern "C" OOXMLWRITER_API void SetPageColor(_PAGECOLORFORMAT* format) {
     shape.zOrder = kBackgroundZOrder;
     if (format->opacity >= 1 && format->opacity <= kOpaque)
       shape.fillOpacity = format->opacity * (1.0 / kOpaque);
-    section->AnchorTextBox(std::move(background));
+    TextBox::Anchor(std::move(background), *session.document, *section);
   });
 }

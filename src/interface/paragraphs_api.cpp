@@ -12,6 +12,7 @@
 #include "elements/paragraph.h"
 #include "elements/run_text.h"
 #include "elements/soft_hyphen.h"
+#include "interface/bookmark_placement.h"
 #include "interface/char_format.h"
 #include "interface/host_text.h"
 #include "interface/session.h"
@@ -88,7 +89,7 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
     if (footnote) paragraph->paragraphProperties.spacing.before = 0;
     const StackEntry top = session.TopForContent("paragraph");
     if (BlockContainer* container = top.Container()) {
-      session.stack.Push(StackEntry::Of(container->AddParagraph(document, std::move(paragraph))));
+      session.stack.Push(StackEntry::Of(AddHostParagraph(session, *container, std::move(paragraph))));
     } else {
       // A null entry keeps the matching ExitParagraph balanced.
       DiagnoseTop("paragraph dropped", "no container takes it", top);
@@ -101,7 +102,7 @@ extern "C" OOXMLWRITER_API bool AddParagraph(_PARAGRAPHFORMAT* format) {
 extern "C" OOXMLWRITER_API void ExitParagraph() {
   ooxml::TraceCall<&ExitParagraph>();
   Guarded<&ExitParagraph>([&] {
-    Session* session = SessionIfOpen();
+    Session* session = SessionToClose();
     if (!session) return;
     InsertionStack& stack = session->stack;
     if (!stack.PopIf(EntryKind::kParagraph)) {
@@ -116,7 +117,7 @@ extern "C" OOXMLWRITER_API void ExitParagraph() {
 extern "C" OOXMLWRITER_API void SetNewLine() {
   ooxml::TraceCall<&SetNewLine>();
   Guarded<&SetNewLine>([&] {
-    Session* session = SessionIfOpen();
+    Session* session = SessionToClose();
     if (!session) return;
     const StackEntry top = session->stack.Top();
     auto* paragraph = top.As<Paragraph>();
@@ -191,9 +192,10 @@ extern "C" OOXMLWRITER_API bool AddTextRun(const char16_t* text, _CHARFORMAT* ch
                                                         : !working.empty() || footnoteCreated;
     // The link's id must resolve in the part the run lands in; a link to a
     // bookmark needs no id.
-    if (keepsRun && inHyperlink && !session.hyperlink.Bookmark().empty())
+    if (keepsRun && inHyperlink && !session.hyperlink.Bookmark().empty()) {
       run->hyperlink.Edit().anchor = session.hyperlink.Bookmark();
-    else if (keepsRun && inHyperlink && !session.hyperlink.Empty())
+      if (DiagnosticsEnabled()) session.linkedBookmarks.insert(session.hyperlink.Bookmark());
+    } else if (keepsRun && inHyperlink && !session.hyperlink.Empty())
       run->hyperlink.Edit().value = session.hyperlink.IdIn(document, session.PartOfTop());
 
     if (!paragraph->IsPendingDropCap()) {

@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "elements/anchor_drawing.h"
-#include "elements/anchor_paragraph.h"
 #include "elements/block_container.h"
 #include "elements/drawing.h"
 #include "elements/footnote.h"
@@ -117,32 +115,26 @@ bool PlaceAnchorRun(Session& session, const StackEntry& top, PendingPicture& pen
   // its anchor paragraph and is destroyed with the text box, the picture's
   // run goes into that paragraph, and the text box's stack entry becomes a
   // dropped text box that AddTextBoxFinished pops.
+  // Its bookmarks, and those that wait in it, go into that paragraph.
   if (auto* textBox = top.As<TextBox>()) {
     Paragraph* anchor = textBox->AnchorParagraph();
     if (!anchor) return false;
     const TextRun* replaced = textBox->anchorRun;
+    std::vector<BookmarkStart> bookmarks = TakeBookmarksOf(textBox->Blocks());
     session.stack.ReplaceTop(StackEntry::Dropped(EntryKind::kTextBox));
     std::erase_if(anchor->children, [&](const auto& child) { return child.get() == replaced; });
     Diagnose("text box replaced", "a floating picture came while it was open");
     pending.paragraph = anchor;
     pending.run = anchor->Append(std::make_unique<TextRun>());
+    PlaceBookmarksOfLostContent(session, std::move(bookmarks), *anchor);
     return true;
   }
   BlockContainer* container = top.Container();
   if (!container) return false;
-  TextRun* run = nullptr;
-  pending.paragraph = container->AddParagraph(*session.document, MakeAnchorParagraph(run));
-  pending.run = run;
+  pending.run = &container->PlaceFloating(*session.document, FloatingKind::kPicture);
+  pending.paragraph = container->LastParagraph();
   pending.madeIn = container;
   return true;
-}
-
-// The image ids of the part, other than the main document, that the
-// content on top of the stack belongs to; null for the main document's body.
-std::set<std::string>* ImageIdsOf(WordProcessingMLDocument& document, TextPart part) {
-  if (part.headerFooter) return &part.headerFooter->imageIds;
-  if (part.footnotes) return &document.footnotes.imageIds;
-  return nullptr;
 }
 
 // The picture waits on the stack for its bytes.
@@ -179,7 +171,7 @@ extern "C" OOXMLWRITER_API void AddPicture(_PICTUREFORMAT* picture) {
       return;
     }
     PendingPicture pending;
-    pending.paragraph = container->AddParagraph(document, std::move(paragraph));
+    pending.paragraph = AddHostParagraph(session, *container, std::move(paragraph));
     pending.madeIn = container;
     pending.run = pending.paragraph->Append(std::make_unique<TextRun>());
     auto* drawing = pending.run->Append(std::make_unique<Drawing>());
@@ -231,6 +223,9 @@ extern "C" OOXMLWRITER_API void AddPictureStream(const unsigned char* data, uint
     pending->drawing->SetImage(number, id);
     session.stack.Pop();
     session.picture.reset();
-    if (std::set<std::string>* ids = ImageIdsOf(document, session.PartOfTop())) ids->insert(id);
+    // The part the picture shows in relates the image too (the main
+    // document relates every image already).
+    RelationshipsOf(document, session.PartOfTop())
+        .RegisterImage(id, document.relationships.ImagePart(id));
   });
 }

@@ -55,7 +55,8 @@ extern "C" OOXMLWRITER_API void AddRuleLine(_RuleLine* line) {
   ooxml::TraceCall<&AddRuleLine>(line);
   Guarded<&AddRuleLine>([&] {
     if (!line) throw std::invalid_argument("a rule line needs its line record");
-    Section& section = Document().body.LastOrNewSection();
+    WordProcessingMLDocument& document = Document();
+    Section& section = document.body.LastOrNewSection();
     auto shape = std::make_unique<LineShape>();
     // The end point is summed in 64 bits: no start and length overflow.
     const int64_t endX = line->horizontal != 0 ? int64_t{line->x} + line->length : line->x;
@@ -69,6 +70,6 @@ extern "C" OOXMLWRITER_API void AddRuleLine(_RuleLine* line) {
     shape->verticalRelative = line->verticalFrom;
     shape->strokeWeight = TwipsToPoints(line->width);
     shape->color = LineColor(line->color);
-    section.AnchorLine(std::move(shape));
+    section.PlaceFloating(document, FloatingKind::kLine).AppendFloating(std::move(shape));
   });
 }

@@ -75,6 +75,8 @@ extern "C" OOXMLWRITER_API bool AddSection(_SECTIONFORMAT* format) {
 extern "C" OOXMLWRITER_API void SetEndSection() {
   ooxml::TraceCall<&SetEndSection>();
   Guarded<&SetEndSection>([&] {
-    if (Section* last = Document().LastSection()) last->isFinal = true;
+    Session* session = SessionToClose();
+    if (!session) return;
+    if (Section* last = session->document->LastSection()) last->isFinal = true;
   });
 }

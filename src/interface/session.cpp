@@ -1,7 +1,5 @@
 #include "interface/session.h"
 
-#include <libxml/parser.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -23,26 +21,21 @@ std::unique_ptr<Session>& SessionSlot() {
 constexpr size_t kLastErrorSize = 512;
 char lastError[kLastErrorSize] = "";
 
-// Library load and unload: libxml2's parser library is set up once.
+// Library unload: an open document is destroyed before the library goes.
 struct LibraryLifetime {
   LibraryLifetime() {
-    xmlInitParser();
     // Constructed before this object, so destroyed after it.
     SessionSlot();
   }
-  ~LibraryLifetime() {
-    SessionSlot().reset();
-    xmlCleanupParser();
-  }
+  ~LibraryLifetime() { SessionSlot().reset(); }
 };
 
 }  // namespace
 
-std::string RegisterHyperlinkIn(WordProcessingMLDocument& document, TextPart part,
-                                const std::string& target) {
-  if (part.headerFooter) return part.headerFooter->RegisterHyperlink(target);
-  if (part.footnotes) return document.footnotes.RegisterHyperlink(target);
-  return document.RegisterHyperlink(target);
+Relationships& RelationshipsOf(WordProcessingMLDocument& document, TextPart part) {
+  if (part.headerFooter) return part.headerFooter->relationships;
+  if (part.footnotes) return document.footnotes.relationships;
+  return document.relationships;
 }
 
 void CurrentHyperlink::Start(TextPart part, std::string id, std::string target) {
@@ -65,30 +58,35 @@ void CurrentHyperlink::Clear() {
 std::string CurrentHyperlink::IdIn(WordProcessingMLDocument& document, TextPart part) {
   auto [entry, added] = ids_.try_emplace({part.headerFooter, part.footnotes});
   if (added) {
-    entry->second = RegisterHyperlinkIn(document, part, target_);
+    entry->second = RelationshipsOf(document, part).RegisterHyperlink(target_);
     Diagnose("hyperlink registered again", "its text landed in another part than the link",
              entry->second);
   }
   return entry->second;
 }
 
-TextPart Session::PartOfTop() const {
+TextPart Session::PartAt(size_t index) const {
   const auto& entries = stack.Entries();
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    if (auto* header = entry->As<WordProcessingMLHeader>()) return {header, false};
-    if (auto* footer = entry->As<WordProcessingMLFooter>()) return {footer, false};
-    if (entry->kind() == EntryKind::kFootnote) return {nullptr, true};
-    // A text box lives in the header or footer that was on top when it was
-    // opened, and in the body otherwise (opened in a header's cell or in a
-    // footnote, it is anchored in the last section).
-    if (entry->kind() == EntryKind::kTextBox) {
-      const auto below = std::next(entry);
-      if (below != entries.rend() && (below->kind() == EntryKind::kHeader ||
-                                      below->kind() == EntryKind::kFooter))
-        continue;
-      return {};
-    }
+  for (size_t i = std::min(index + 1, entries.size()); i-- > 0;) {
+    const StackEntry& entry = entries[i];
+    if (auto* header = entry.As<WordProcessingMLHeader>()) return {header, false};
+    if (auto* footer = entry.As<WordProcessingMLFooter>()) return {footer, false};
+    if (entry.kind() == EntryKind::kFootnote) return {nullptr, true};
+    // A text box lives where it was anchored when it was opened.
+    if (entry.kind() == EntryKind::kTextBox) return i == 0 ? TextPart{} : PartOfTextBoxOn(entries[i - 1]);
   }
+  return {};
+}
+
+TextPart Session::PartOfTop() const {
+  return stack.Empty() ? TextPart{} : PartAt(stack.Entries().size() - 1);
+}
+
+TextPart Session::PartOfNewTextBox() const { return PartOfTextBoxOn(stack.Top()); }
+
+TextPart Session::PartOfTextBoxOn(const StackEntry& below) {
+  if (auto* header = below.As<WordProcessingMLHeader>()) return {header, false};
+  if (auto* footer = below.As<WordProcessingMLFooter>()) return {footer, false};
   return {};
 }
 
@@ -117,6 +115,12 @@ Session& CurrentSession() {
 WordProcessingMLDocument& Document() { return *CurrentSession().document; }
 
 Session* SessionIfOpen() { return SessionSlot().get(); }
+
+Session* SessionToClose() {
+  Session* session = SessionSlot().get();
+  if (!session) Diagnose("nothing closed", "no document is open");
+  return session;
+}
 
 Session& StartSession() {
   EndSession();

@@ -35,9 +35,9 @@ struct TextPart {
   bool footnotes = false;
 };
 
-// Registers a hyperlink target with that part; returns its relationship id.
-std::string RegisterHyperlinkIn(WordProcessingMLDocument& document, TextPart part,
-                                const std::string& target);
+// The relationships of that part: where its hyperlinks and images are
+// registered. The one answer to "which part does this link go to".
+Relationships& RelationshipsOf(WordProcessingMLDocument& document, TextPart part);
 
 // The current hyperlink: the target AddHyperLink registered, and the id it
 // has in each part where runs of it have landed.
@@ -76,16 +76,33 @@ struct Session {
   std::set<int32_t> usedParagraphStyles;
   std::set<int32_t> usedCharacterStyles;
   // Bookmarks added where no paragraph was open, in the order they came.
-  std::vector<WaitingBookmark> waitingBookmarks;
+  std::vector<PendingBookmark> pendingBookmarks;
+  // For the diagnostics only: the host's names that internal links lead
+  // to, and those of bookmarks that could not be placed.
+  std::set<std::string> linkedBookmarks;
+  std::set<std::string> droppedBookmarks;
 
-  // The part that content placed on top of the stack now belongs to.
+  // Which part content lands in: the main document, a header or footer, or
+  // the footnotes. This is the one place that decides it; links, images and
+  // text boxes ask here. PartAt(n) is the part of the content put into the
+  // stack's entry n (0 is the bottom); a text box's entry, the part the
+  // text box is anchored in.
+  TextPart PartAt(size_t index) const;
   TextPart PartOfTop() const;
+  // The part a text box opened now is anchored in: the header or footer on
+  // top of the stack, else the main document (a text box opened in a
+  // header's cell or paragraph, or in a footnote, is anchored in the last
+  // section).
+  TextPart PartOfNewTextBox() const;
   // The section nearest the bottom of the stack (the one AddSection pushed).
   Section* BottomSection() const;
   // The top for a call that places content: an empty stack (no AddSection
   // yet) first gets the last section, a default one if there is none, as
   // its base, so that the content is not lost.
   StackEntry TopForContent(std::string_view what);
+
+ private:
+  static TextPart PartOfTextBoxOn(const StackEntry& below);
 };
 
 // A diagnostic whose reason ends with what the top of the stack is; the
@@ -101,6 +118,9 @@ WordProcessingMLDocument& Document();
 // The open session, or null: the closing calls find nothing to close
 // without one and return.
 Session* SessionIfOpen();
+// The open session for a call that only closes; without one the call has
+// nothing to close: one diagnostic line, and null.
+Session* SessionToClose();
 // A new session, ending the one still open.
 Session& StartSession();
 // Ends the open session: the document is destroyed (its package closed as

@@ -132,10 +132,22 @@ extern "C" OOXMLWRITER_API void AddTable(_TABLEFORMAT* format) {
       session.stack.Push(StackEntry::Dropped(EntryKind::kTable));
       return;
     }
+    if (session.stack.OpenTables() >= kMaxTableNesting) {
+      DiagnoseTop("table flattened",
+                  "tables nest at most " + std::to_string(kMaxTableNesting) +
+                      " deep; its content goes into the container around it",
+                  top);
+      session.stack.Push(StackEntry::Flattened(EntryKind::kTable, container));
+      return;
+    }
     auto table = NewTable(*format, top);
     if (format->spaceBefore > kSpacerLine)
       container->AddParagraph(*session.document, Spacer(format->spaceBefore - kSpacerLine, 0));
-    session.stack.Push(StackEntry::Of(container->AddTable(std::move(table))));
+    Table* stored = container->AddTable(std::move(table));
+    // A bookmark given just before the table goes into its first cell
+    // paragraph, whatever spacer came before the table.
+    AwaitTable(session, *container, *stored);
+    session.stack.Push(StackEntry::Of(stored));
   });
 }
 
@@ -148,7 +160,9 @@ extern "C" OOXMLWRITER_API void AddTableRow(_TABLEROWFORMAT* format) {
       throw std::invalid_argument("a table row of cells needs their formats");
     const StackEntry top = session.stack.Top();
     auto* table = top.As<Table>();
-    if (!table) DiagnoseTop("table row dropped", "no table is open", top);
+    // The cells of a flattened table are the container around it.
+    BlockContainer* flattenedInto = top.flattened() && top.kind() == EntryKind::kTable ? top.Container() : nullptr;
+    if (!table && !flattenedInto) DiagnoseTop("table row dropped", "no table is open", top);
     auto row = std::make_unique<Row>();
     row->properties.child.height = format->height;
     // The cells that receive content, left to right; dropped cells for a
@@ -157,8 +171,10 @@ extern "C" OOXMLWRITER_API void AddTableRow(_TABLEROWFORMAT* format) {
     for (int32_t i = 0; i < format->cellCount; ++i) {
       const _TABLECELLFORMAT& cellFormat = format->cells[i];
       Cell* cell = table ? row->Append(NewCell(cellFormat)) : nullptr;
-      if (ReceivesContent(cellFormat, format->rowIndex))
-        contentCells.push_back(cell ? StackEntry::Of(cell) : StackEntry::Dropped(EntryKind::kCell));
+      if (!ReceivesContent(cellFormat, format->rowIndex)) continue;
+      if (cell) contentCells.push_back(StackEntry::Of(cell));
+      else if (flattenedInto) contentCells.push_back(StackEntry::Flattened(EntryKind::kCell, flattenedInto));
+      else contentCells.push_back(StackEntry::Dropped(EntryKind::kCell));
     }
     if (table) table->Append(std::move(row));
     // The first content cell on top: the host fills the cells left to right,
@@ -172,7 +188,9 @@ extern "C" OOXMLWRITER_API void AddTableRow(_TABLEROWFORMAT* format) {
 extern "C" OOXMLWRITER_API void ExitCell() {
   TraceCall<&ExitCell>();
   Guarded<&ExitCell>([&] {
-    InsertionStack& stack = CurrentSession().stack;
+    Session* session = SessionToClose();
+    if (!session) return;
+    InsertionStack& stack = session->stack;
     if (!stack.PopIf(EntryKind::kCell))
       DiagnoseTop("nothing closed", "no table cell is open", stack.Top());
   });
@@ -181,13 +199,15 @@ extern "C" OOXMLWRITER_API void ExitCell() {
 extern "C" OOXMLWRITER_API void ExitTable(int32_t spaceAfter) {
   TraceCall<&ExitTable>(spaceAfter);
   Guarded<&ExitTable>([&] {
-    Session& session = CurrentSession();
+    Session* open = SessionToClose();
+    if (!open) return;
+    Session& session = *open;
     const StackEntry top = session.stack.Top();
     if (!session.stack.PopIf(EntryKind::kTable)) {
       DiagnoseTop("nothing closed", "no table is open", top);
       return;
     }
-    if (top.dropped() || spaceAfter <= kSpacerLine) return;
+    if (top.dropped() || top.flattened() || spaceAfter <= kSpacerLine) return;
     // The table's container is on top again.
     if (BlockContainer* container = session.stack.Top().Container())
       container->AddParagraph(*session.document, Spacer(0, spaceAfter - kSpacerLine));

@@ -119,19 +119,13 @@ extern "C" OOXMLWRITER_API bool AddTextBox(_BOX* box) {
     Session& session = CurrentSession();
     WordProcessingMLDocument& document = *session.document;
     auto textBox = std::make_unique<TextBox>(session.shapeCounters);
-    const StackEntry top = session.stack.Top();
-    WordProcessingMLHeaderFooter* part = top.As<WordProcessingMLHeader>();
-    if (!part) part = top.As<WordProcessingMLFooter>();
-    FillTextBox(*textBox, *box, document.settings.compatibilityMode, part != nullptr);
-    TextBox* placed = nullptr;
-    if (part) {
-      placed = TextBox::Anchor(std::move(textBox), part->PlaceFloating(document), part->content);
-    } else {
-      // A text box before the host's first section gets a default section,
-      // as a rule line does.
-      placed = document.body.LastOrNewSection().AnchorTextBox(std::move(textBox));
-    }
-    session.stack.Push(StackEntry::Of(placed));
+    const TextPart part = session.PartOfNewTextBox();
+    FillTextBox(*textBox, *box, document.settings.compatibilityMode, part.headerFooter != nullptr);
+    // A text box before the host's first section gets a default section,
+    // as a rule line does.
+    BlockContainer& anchor =
+        part.headerFooter ? *part.headerFooter : static_cast<BlockContainer&>(document.body.LastOrNewSection());
+    session.stack.Push(StackEntry::Of(TextBox::Anchor(std::move(textBox), document, anchor)));
     return true;
   });
 }
@@ -139,7 +133,9 @@ extern "C" OOXMLWRITER_API bool AddTextBox(_BOX* box) {
 extern "C" OOXMLWRITER_API void AddTextBoxFinished() {
   ooxml::TraceCall<&AddTextBoxFinished>();
   Guarded<&AddTextBoxFinished>([&] {
-    InsertionStack& stack = CurrentSession().stack;
+    Session* session = SessionToClose();
+    if (!session) return;
+    InsertionStack& stack = session->stack;
     if (!stack.PopIf(EntryKind::kTextBox))
       DiagnoseTop("nothing closed", "no text box is open", stack.Top());
   });

@@ -1,5 +1,6 @@
 // The memory back-end: the package is written into one block of fixed
 // capacity, which the last step cuts to the package's length.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -24,6 +25,7 @@ uint32_t MemoryRead(void* context, void* buffer, uint32_t count) {
 // Bytes beyond the capacity are dropped; the smaller count tells the writer.
 uint32_t MemoryWrite(void* context, const void* bytes, uint32_t count) {
   MemoryBuffer* memory = BufferOf(context);
+  memory->demand = std::max<uint64_t>(memory->demand, uint64_t{memory->position} + count);
   uint32_t available = memory->capacity - memory->position;
   uint32_t taken = count < available ? count : available;
   if (taken > 0) std::memcpy(memory->data + memory->position, bytes, taken);
@@ -36,6 +38,7 @@ int32_t MemoryNothing(void*) { return 0; }
 
 int64_t MemorySeek(void* context, uint64_t offset) {
   MemoryBuffer* memory = BufferOf(context);
+  memory->demand = std::max(memory->demand, offset);
   memory->position = offset < memory->capacity ? static_cast<uint32_t>(offset) : memory->capacity;
   return memory->position;
 }

@@ -13,22 +13,22 @@ constexpr const char kHyperlinkType[] =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
 
 // Splits an id into its non-numeric head and the number its trailing digits
-// spell ("rId007" is "rId" and 7). A number that does not fit the 16-bit field
-// (65535 and above) would be written back as another id, so such an id keeps
-// its whole text as the head and has no number.
+// spell ("rId007" is "rId" and 7). A number that does not fit the 32-bit field
+// would be written back as another id, so such an id keeps its whole text as
+// the head and has no number.
 void SplitRelationshipId(const char* id, std::string* prefix, uint32_t* number) {
   size_t length = std::strlen(id);
   size_t digits = length;
   while (digits > 0 && id[digits - 1] >= '0' && id[digits - 1] <= '9') --digits;
-  uint32_t value = 0;
+  uint64_t value = 0;
   for (size_t i = digits; i < length && value < kRelationshipNoNumber; ++i)
-    value = value * 10 + static_cast<uint32_t>(id[i] - '0');
+    value = value * 10 + static_cast<uint64_t>(id[i] - '0');
   if (digits == length || value >= kRelationshipNoNumber) {
     prefix->assign(id, length);
     *number = kRelationshipNoNumber;
   } else {
     prefix->assign(id, digits);
-    *number = value;
+    *number = static_cast<uint32_t>(value);
   }
 }
 
@@ -49,15 +49,15 @@ uint32_t RegisterIdPrefix(Package& package, const std::string& prefix) {
   return index;
 }
 
-uint32_t PackId(Package& package, const char* id) {
+uint64_t PackId(Package& package, const char* id) {
   try {
     std::string prefix;
     uint32_t number = 0;
     SplitRelationshipId(id, &prefix, &number);
     uint32_t prefixIndex = RegisterIdPrefix(package, prefix);
-    return prefixIndex == kPackageNone ? kPackageNone : prefixIndex << 16 | number;
+    return prefixIndex == kPackageNone ? kRelationshipNone : uint64_t{prefixIndex} << 32 | number;
   } catch (const std::bad_alloc&) {
-    return kPackageNone;
+    return kRelationshipNone;
   }
 }
 
@@ -69,17 +69,23 @@ std::vector<Relationship>* RelationshipsOf(Package& package, const char* source)
 }
 
 // The order of packed ids: by prefix, and within a prefix the id without a
-// number (65535) first, then by number.
-uint32_t IdOrder(uint32_t packedId) { return (packedId & 0xFFFF0000u) | ((packedId + 1) & 0xFFFFu); }
+// number (all ones) first, then by number.
+uint64_t IdOrder(uint64_t packedId) {
+  return (packedId & 0xFFFFFFFF00000000u) | static_cast<uint32_t>(IdNumber(packedId) + 1);
+}
 
-uint32_t InsertRelationship(std::vector<Relationship>& list, const Relationship& relationship) {
-  auto it = std::lower_bound(list.begin(), list.end(), IdOrder(relationship.packedId),
-                             [](const Relationship& r, uint32_t order) { return IdOrder(r.packedId) < order; });
-  if (it != list.end() && it->packedId == relationship.packedId) return kPackageNone;
+uint64_t InsertRelationship(std::vector<Relationship>& list, const Relationship& relationship) {
+  const uint64_t order = IdOrder(relationship.packedId);
+  // Ids mostly come in ascending order: the end is the first place to look.
+  auto it = !list.empty() && IdOrder(list.back().packedId) < order
+                ? list.end()
+                : std::lower_bound(list.begin(), list.end(), order,
+                                   [](const Relationship& r, uint64_t o) { return IdOrder(r.packedId) < o; });
+  if (it != list.end() && it->packedId == relationship.packedId) return kRelationshipNone;
   try {
     list.insert(it, relationship);
   } catch (const std::bad_alloc&) {
-    return kPackageNone;
+    return kRelationshipNone;
   }
   return relationship.packedId;
 }
@@ -130,29 +136,29 @@ const char* PackageCreatePart(Package* package, const char* partName, const char
   return part->name;
 }
 
-uint32_t PackageAddRelationship(Package* package, const char* source, const char* id,
+uint64_t PackageAddRelationship(Package* package, const char* source, const char* id,
                                 const char* target, const char* type) {
-  if (!package || !id) return kPackageNone;
-  uint32_t packedId = PackId(*package, id);
-  if (packedId == kPackageNone || !target || !type) return kPackageNone;
+  if (!package || !id) return kRelationshipNone;
+  uint64_t packedId = PackId(*package, id);
+  if (packedId == kRelationshipNone || !target || !type) return kRelationshipNone;
   std::vector<Relationship>* list = RelationshipsOf(*package, source);
   PartEntry* targetPart = package->parts.Find(target);
-  if (!list || !targetPart) return kPackageNone;
+  if (!list || !targetPart) return kRelationshipNone;
   InternedString* typeEntry = package->relationshipTypes.Intern(type);
-  if (!typeEntry) return kPackageNone;
+  if (!typeEntry) return kRelationshipNone;
   return InsertRelationship(*list, {packedId, typeEntry->value, 0, targetPart->name});
 }
 
-uint32_t PackageAddExternalRelationship(Package* package, const char* source, const char* id,
+uint64_t PackageAddExternalRelationship(Package* package, const char* source, const char* id,
                                         const char* targetUri) {
-  if (!package || !id) return kPackageNone;
-  uint32_t packedId = PackId(*package, id);
-  if (packedId == kPackageNone || !targetUri) return kPackageNone;
+  if (!package || !id) return kRelationshipNone;
+  uint64_t packedId = PackId(*package, id);
+  if (packedId == kRelationshipNone || !targetUri) return kRelationshipNone;
   std::vector<Relationship>* list = RelationshipsOf(*package, source);
-  if (!list) return kPackageNone;
+  if (!list) return kRelationshipNone;
   InternedString* targetEntry = package->externalTargets.Intern(targetUri);
   InternedString* typeEntry = package->relationshipTypes.Intern(kHyperlinkType);
-  if (!targetEntry || !typeEntry) return kPackageNone;
+  if (!targetEntry || !typeEntry) return kRelationshipNone;
   return InsertRelationship(*list, {packedId, typeEntry->value, 1, targetEntry->value});
 }
 

@@ -49,16 +49,26 @@ struct MemoryBuffer {
   uint8_t* data = nullptr;
   uint32_t capacity = 0;
   uint32_t position = 0;
+  // The furthest byte any write or positioning asked for: beyond the
+  // capacity, a lower bound of the package that did not fit.
+  uint64_t demand = 0;
   ~MemoryBuffer();
 };
 // Allocates the whole block at once; throws std::bad_alloc when it cannot.
 std::unique_ptr<MemoryBuffer> MakeMemoryBuffer(uint32_t capacity);
 
+// A stream the package writes and positions but does not close; error
+// receives the errno of the first call on it that failed.
+struct FileStream {
+  FILE* stream = nullptr;
+  int error = 0;
+};
+
 // Back-ends. Each prepares the I/O head and opens the package over it;
 // null when the file cannot be opened or the package cannot be set up.
-Package* PackageOpenFile(const char* utf8Path);  // created, or emptied
-// Over an open stream, which the package closes (also when it fails).
-Package* PackageOpenStream(FILE* stream);
+Package* PackageOpenFile(const char* utf8Path);  // created, or emptied; closed with the package
+// Over a stream that outlives the package (file stays owned by the caller).
+Package* PackageOpenStream(FileStream* file);
 Package* PackageOpenMemory(MemoryBuffer* buffer);  // buffer outlives the package
 
 struct ContentTypeEntry;  // first member: const char* contentType
@@ -83,9 +93,11 @@ enum class PartComparison { kEqual, kDifferent, kOutOfMemory };
 PartComparison PackageComparePartData(Package* package, const char* partName, const void* bytes,
                                       uint32_t length);
 
-uint32_t PackageAddRelationship(Package* package, const char* source, const char* id,
+// The packed id of the relationship added, or kRelationshipNone.
+inline constexpr uint64_t kRelationshipNone = ~uint64_t{0};
+uint64_t PackageAddRelationship(Package* package, const char* source, const char* id,
                                 const char* target, const char* type);
-uint32_t PackageAddExternalRelationship(Package* package, const char* source, const char* id,
+uint64_t PackageAddExternalRelationship(Package* package, const char* source, const char* id,
                                         const char* targetUri);
 
 // From here until PackageStopDeflateWorker or PackageClose, the part streams

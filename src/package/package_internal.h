@@ -34,14 +34,18 @@ struct InternedString {
   std::string text;
 };
 
-// Bits 16 to 31: index in the id-prefix table; bits 0 to 15: the id's number,
+// Bits 32 to 63: index in the id-prefix table; bits 0 to 31: the id's number,
 // or kRelationshipNoNumber. Ids sort by prefix first, then by number, and an
-// id without a number comes before the numbered ones of its prefix.
-inline constexpr uint32_t kRelationshipNoNumber = 0xFFFFu;
-inline constexpr uint32_t kMaxIdPrefixes = 0xFFFFu;
+// id without a number comes before the numbered ones of its prefix. Numbers
+// up to 4,294,967,294 and as many prefixes fit: no document comes near.
+inline constexpr uint32_t kRelationshipNoNumber = 0xFFFFFFFFu;
+inline constexpr uint32_t kMaxIdPrefixes = 0xFFFFFFFFu;
+
+constexpr uint32_t IdPrefixIndex(uint64_t packedId) { return static_cast<uint32_t>(packedId >> 32); }
+constexpr uint32_t IdNumber(uint64_t packedId) { return static_cast<uint32_t>(packedId); }
 
 struct Relationship {
-  uint32_t packedId = 0;
+  uint64_t packedId = 0;
   const char* type = nullptr;    // relationship-type table string
   uint32_t external = 0;
   const char* target = nullptr;  // a part name, or an external-target table string

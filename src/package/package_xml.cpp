@@ -31,8 +31,8 @@ void WriteEntry(Package& package, const char* name, bool forRelationships, const
 void AppendRelationship(std::string& out, const Package& package, const char* source,
                         const Relationship& relationship) {
   out += "<Relationship Id=\"";
-  AppendEscaped(out, package.idPrefixes[relationship.packedId >> 16].c_str());
-  uint32_t number = relationship.packedId & 0xFFFFu;
+  AppendEscaped(out, package.idPrefixes[IdPrefixIndex(relationship.packedId)].c_str());
+  const uint32_t number = IdNumber(relationship.packedId);
   if (number != kRelationshipNoNumber) out += std::to_string(number);
   out += "\" Type=\"";
   AppendEscaped(out, relationship.type);

@@ -32,6 +32,8 @@ class BookmarkNames {
   // What a link to `hostName` names: the first bookmark added under that
   // name, else the name cleaned as a bookmark's would be.
   std::string AnchorFor(const std::string& hostName) const;
+  // Whether a bookmark was added under the host's name.
+  bool Knows(const std::string& hostName) const { return byHostName_.contains(hostName); }
 
  private:
   std::string Unique(const std::string& name);

@@ -12,8 +12,7 @@ namespace ooxml {
 class WordProcessingMLDocProps : public WordProcessingMLPart {
  public:
   WordProcessingMLDocProps();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WriteContext& context) const override;
 
   // UTF-8; empty values are left out.
   std::string title;

@@ -7,6 +7,10 @@
 
 namespace ooxml {
 
+int32_t CompatibilityModeOf(const WordProcessingMLDocument& document) {
+  return document.settings.compatibilityMode;
+}
+
 WordProcessingMLDocument::WordProcessingMLDocument()
     : WordProcessingMLPart(uri::kTypeDocument, uri::kRelOfficeDocument, "/word/document.xml",
                            "rId1") {}
@@ -17,28 +21,27 @@ WordProcessingMLDocument::~WordProcessingMLDocument() {
   if (package) PackageClose(package, 0);
 }
 
-XmlDoc WordProcessingMLDocument::BuildXml(WordProcessingMLDocument& document, Package* package,
-                                          const char* partHandle) {
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("w:document", &root);
+void WordProcessingMLDocument::Finish() {
   footnotes.PrepareNumbering();
   for (Section& section : body.sections) section.AdjustForLayout(settings.compatibilityMode);
-  body.Write(document, root);
+}
 
-  coreProperties.Save(document, package, nullptr);
-  extendedProperties.Save(document, package, nullptr);
-  numbering.Save(document, package, partHandle);
-  fontTable.Save(document, package, partHandle);
-  for (const auto& [id, target] : hyperlinks)
-    RelateExternal(package, partHandle, id.c_str(), target.c_str());
-  for (const auto& [id, imagePart] : images)
-    Relate(package, partHandle, id.c_str(), imagePart, uri::kRelImage);
-  for (auto& header : headers) header.Save(document, package, partHandle);
-  for (auto& footer : footers) footer.Save(document, package, partHandle);
-  styles.Save(document, package, partHandle);
-  settings.Save(document, package, partHandle);
-  footnotes.Save(document, package, partHandle);
-  return doc;
+void WordProcessingMLDocument::WriteBody(WriteContext& context) const {
+  XmlWriter& out = context.out;
+  StartPartRoot(out, "w:document");
+  // Everything up to the first block goes to the stream alone; the blocks
+  // follow as they are written (DocumentWriteContext::BlockWritten).
+  out.Start(body.name);
+  out.CloseStartTag();
+  out.Flush();
+  body.WriteSections(context);
+}
+
+void WordProcessingMLDocument::WriteEnd(WriteContext& context) const {
+  XmlWriter& out = context.out;
+  out.Flush();
+  out.End();
+  EndPartRoot(out);
 }
 
 WordProcessingMLHeader& WordProcessingMLDocument::AddHeaderPart(int32_t whereVisible,
@@ -55,28 +58,13 @@ WordProcessingMLFooter& WordProcessingMLDocument::AddFooterPart(int32_t whereVis
   return footer;
 }
 
-std::string WordProcessingMLDocument::RegisterHyperlink(const std::string& target) {
-  std::string id = "dhId" + FormatInt(static_cast<int64_t>(hyperlinks.size()) + 1);
-  hyperlinks.emplace(id, target);
-  return id;
-}
-
 std::pair<std::string, int> WordProcessingMLDocument::AddImagePart(const uint8_t* bytes,
                                                                   uint32_t length, int32_t format) {
-  const int number = static_cast<int>(images.size()) + 1;
+  const int number = static_cast<int>(relationships.ImageCount()) + 1;
   const char* handle = media.Store(package, number, bytes, length, format);
   std::string id = "prId" + FormatInt(number);
-  images.emplace(id, handle);
+  relationships.RegisterImage(id, handle);
   return {id, number};
-}
-
-void WordProcessingMLDocument::RelateImages(Package* package, const char* partHandle,
-                                            const std::set<std::string>& ids) const {
-  for (const std::string& id : ids) {
-    const auto image = images.find(id);
-    if (image != images.end())
-      Relate(package, partHandle, id.c_str(), image->second, uri::kRelImage);
-  }
 }
 
 }  // namespace ooxml

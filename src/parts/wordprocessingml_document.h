@@ -1,13 +1,12 @@
 // The main document part and the builder's central object: it owns every
-// other part object, the body, the headers and footers and the registries of
-// hyperlinks, images and bookmarks. Saving it writes the whole package.
+// other part object, the body, the headers and footers, the main part's
+// relationships (its hyperlinks, every image) and the bookmark registry. The
+// packager finishes it and saves its parts.
 #pragma once
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -21,6 +20,7 @@
 #include "parts/wordprocessingml_footnotes.h"
 #include "parts/wordprocessingml_header_footer.h"
 #include "parts/wordprocessingml_numbering.h"
+#include "parts/relationships.h"
 #include "parts/wordprocessingml_part.h"
 #include "parts/wordprocessingml_settings.h"
 #include "parts/wordprocessingml_styles.h"
@@ -35,22 +35,31 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   WordProcessingMLDocument();
   ~WordProcessingMLDocument() override;
 
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  // The finishing step, once all content is in: footnote numbering (and the
+  // numbering properties of each section it decides) and the adjustments
+  // the sections' layout needs. Writing then only reads the model.
+  void Finish();
+
+  // The part's XML in two pieces, so that the packager can save the other
+  // parts between them: everything up to the end of the body's blocks, then
+  // the rest of the body and the end tags, each handed on alone.
+  void WriteBody(WriteContext& context) const;
+  void WriteEnd(WriteContext& context) const;
+  void WriteXml(WriteContext& context) const override {
+    WriteBody(context);
+    WriteEnd(context);
+  }
+  const Relationships* OwnRelationships() const override { return &relationships; }
 
   Section* LastSection() { return body.LastSection(); }
   // A new header or footer part ("hId0", "fId0", ...) and its reference in
   // `section`, shown on the pages `whereVisible` names (kReferenceTypes).
   WordProcessingMLHeader& AddHeaderPart(int32_t whereVisible, Section& section);
   WordProcessingMLFooter& AddFooterPart(int32_t whereVisible, Section& section);
-  // A hyperlink of the main body: "dhId1", "dhId2", ...
-  std::string RegisterHyperlink(const std::string& target);
   // Stores an image at once (a new media part, or the part of an equal image
-  // stored before); returns the picture's own relationship id and number.
+  // stored before) and relates the main document to it; returns the
+  // picture's own relationship id and number.
   std::pair<std::string, int> AddImagePart(const uint8_t* bytes, uint32_t length, int32_t format);
-  // Relates another part that shows images to each of them, under the ids
-  // this part gives them.
-  void RelateImages(Package* package, const char* partHandle, const std::set<std::string>& ids) const;
 
   WordProcessingMLDocProps coreProperties;
   WordProcessingMLExtProps extendedProperties;
@@ -63,8 +72,10 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   // By value in creation order; deques keep the addresses the stack holds.
   std::deque<WordProcessingMLFooter> footers;
   std::deque<WordProcessingMLHeader> headers;
-  std::map<std::string, std::string> hyperlinks;
-  std::map<std::string, const char*> images;  // id -> image part handle
+  // The hyperlinks of the main body ("dhId1", ...) and every picture's
+  // image ("prId1", ...), which the other parts that show an image relate
+  // too.
+  Relationships relationships{"dhId"};
   MediaStore media;  // one media part per distinct image
   // The names of the bookmarks of every part; links find theirs when they
   // are written.

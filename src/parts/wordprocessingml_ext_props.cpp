@@ -14,15 +14,14 @@ constexpr char kExtendedPropertiesUri[] =
 WordProcessingMLExtProps::WordProcessingMLExtProps()
     : WordProcessingMLPart(uri::kTypeExtendedProperties, uri::kRelExtendedProperties, "/docProps/app.xml", "rId3") {}
 
-XmlDoc WordProcessingMLExtProps::BuildXml(WordProcessingMLDocument&, Package*, const char*) {
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("Properties", &root);
+void WordProcessingMLExtProps::WriteXml(WriteContext& context) const {
+  XmlWriter& out = context.out;
   // The extended properties live in their own default namespace; the
   // unprefixed children are in it.
-  DeclareNamespace(root, kExtendedPropertiesUri, nullptr);
-  if (!manager.empty()) AddText(AddNode(root, "Manager"), manager);
-  if (!company.empty()) AddText(AddNode(root, "Company"), company);
-  return doc;
+  StartPartRoot(out, "Properties", {{"xmlns", kExtendedPropertiesUri}});
+  if (!manager.empty()) WriteTextElement(out, "Manager", manager);
+  if (!company.empty()) WriteTextElement(out, "Company", company);
+  EndPartRoot(out);
 }
 
 }  // namespace ooxml

@@ -10,8 +10,7 @@ namespace ooxml {
 class WordProcessingMLExtProps : public WordProcessingMLPart {
  public:
   WordProcessingMLExtProps();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WriteContext& context) const override;
 
   // UTF-8; empty values are left out.
   std::string manager;

@@ -27,11 +27,10 @@ void WordProcessingMLFonts::RememberHostName(std::u16string_view hostName, const
   oldest_ = (oldest_ + 1) % recent_.size();
 }
 
-XmlDoc WordProcessingMLFonts::BuildXml(WordProcessingMLDocument& document, Package*, const char*) {
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("w:fonts", &root);
-  for (const auto& [name, font] : fonts) font.Write(document, root);
-  return doc;
+void WordProcessingMLFonts::WriteXml(WriteContext& context) const {
+  StartPartRoot(context.out, "w:fonts");
+  for (const auto& [name, font] : fonts) font.Write(context);
+  EndPartRoot(context.out);
 }
 
 }  // namespace ooxml

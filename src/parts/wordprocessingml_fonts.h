@@ -16,8 +16,7 @@ namespace ooxml {
 class WordProcessingMLFonts : public WordProcessingMLPart {
  public:
   WordProcessingMLFonts();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WriteContext& context) const override;
 
   // Adds a copy of `font` unless its name is already there (the first
   // registration of a name wins). A font without a name is not added.

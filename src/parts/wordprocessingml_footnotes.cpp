@@ -19,13 +19,20 @@ namespace {
 
 constexpr int32_t kDecimalFormat = 1;  // of kFootnoteNumberFormats
 
-// A "w:footnote" of the given type and id holding one paragraph; returns the
-// paragraph.
-xmlNodePtr AddSeparatorFootnote(xmlNodePtr root, const char* type, int32_t id) {
-  xmlNodePtr footnote = AddNode(root, "w:footnote");
-  AddAttribute(footnote, "w:type", type);
-  AddAttribute(footnote, "w:id", Always{id});
-  return AddNode(footnote, "w:p");
+// A "w:footnote" of the given type and id holding one paragraph, with
+// `mark` in a run of it when `mark` is not null.
+void WriteSeparatorFootnote(XmlWriter& out, const char* type, int32_t id, const char* mark) {
+  out.Start("w:footnote");
+  AddAttribute(out, "w:type", type);
+  AddAttribute(out, "w:id", Always{id});
+  out.Start("w:p");
+  if (mark) {
+    out.Start("w:r");
+    WriteEmpty(out, mark);
+    out.End();
+  }
+  out.End();
+  out.End();
 }
 
 // The mark read as a decimal number: "(12)", "[3]" and "7" are numbers. Opening
@@ -141,7 +148,8 @@ class FootnoteNumbering {
 }  // namespace
 
 WordProcessingMLFootnotes::WordProcessingMLFootnotes()
-    : WordProcessingMLPart(uri::kTypeFootnotes, uri::kRelFootnotes, "/word/footnotes.xml", "footnotesId") {}
+    : WordProcessingMLPart(uri::kTypeFootnotes, uri::kRelFootnotes, "/word/footnotes.xml", "footnotesId"),
+      relationships("fnId") {}
 
 WordProcessingMLFootnotes::~WordProcessingMLFootnotes() {
   // The texts go first, while every footnote still lives: a reference inside
@@ -170,27 +178,14 @@ void WordProcessingMLFootnotes::PrepareNumbering() {
   numbering.FinishGroup();
 }
 
-std::string WordProcessingMLFootnotes::RegisterHyperlink(const std::string& target) {
-  std::string id = "fnId" + FormatInt(static_cast<int64_t>(hyperlinks.size()) + 1);
-  hyperlinks.emplace(id, target);
-  return id;
-}
-
-XmlDoc WordProcessingMLFootnotes::BuildXml(WordProcessingMLDocument& document, Package* package,
-                                           const char* partHandle) {
-  for (const auto& [id, target] : hyperlinks)
-    RelateExternal(package, partHandle, id.c_str(), target.c_str());
-  document.RelateImages(package, partHandle, imageIds);
-
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("w:footnotes", &root);
+void WordProcessingMLFootnotes::WriteXml(WriteContext& context) const {
+  XmlWriter& out = context.out;
+  StartPartRoot(out, "w:footnotes");
   // The ids are the ones the settings part names in its "w:footnotePr".
-  xmlNodePtr separator = AddSeparatorFootnote(root, "separator", -1);
-  if (separatorLine) AddNode(AddNode(separator, "w:r"), "w:separator");
-  AddNode(AddNode(AddSeparatorFootnote(root, "continuationSeparator", 0), "w:r"),
-          "w:continuationSeparator");
-  for (const auto& footnote : footnotes) footnote->Write(document, root);
-  return doc;
+  WriteSeparatorFootnote(out, "separator", -1, separatorLine ? "w:separator" : nullptr);
+  WriteSeparatorFootnote(out, "continuationSeparator", 0, "w:continuationSeparator");
+  for (const auto& footnote : footnotes) footnote->Write(context);
+  EndPartRoot(out);
 }
 
 }  // namespace ooxml

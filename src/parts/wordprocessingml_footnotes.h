@@ -7,7 +7,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -15,6 +14,7 @@
 
 #include "elements/footnote.h"
 #include "ooxmlwriter/ooxmlwriter.h"
+#include "parts/relationships.h"
 #include "parts/wordprocessingml_part.h"
 
 namespace ooxml {
@@ -23,8 +23,7 @@ class WordProcessingMLFootnotes : public WordProcessingMLPart {
  public:
   WordProcessingMLFootnotes();
   ~WordProcessingMLFootnotes() override;
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WriteContext& context) const override;
 
   // A new footnote, ids from 1, made for a run that carries a mark; the host's
   // id finds it again unless an earlier footnote holds that id already.
@@ -34,8 +33,7 @@ class WordProcessingMLFootnotes : public WordProcessingMLPart {
   Footnote* FootnoteForParagraph(const _LS_OBJID& id);
   // Decides automatic numbering and custom marks before the body is written.
   void PrepareNumbering();
-  // A hyperlink shown in a footnote: "fnId1", "fnId2", ...
-  std::string RegisterHyperlink(const std::string& target);
+  const Relationships* OwnRelationships() const override { return &relationships; }
 
   struct ObjectIdLess {
     bool operator()(const _LS_OBJID& a, const _LS_OBJID& b) const {
@@ -49,10 +47,10 @@ class WordProcessingMLFootnotes : public WordProcessingMLPart {
   // footnote it belongs to. (The footnote, not the paragraph, is kept: an
   // anchor paragraph may merge into the next one and go.)
   std::vector<Footnote*> footnoteParagraphs;
-  std::map<std::string, std::string> hyperlinks;
-  // Images shown in footnotes: related from this part as well, so that each
-  // r:embed resolves in the part that uses it.
-  std::set<std::string> imageIds;
+  // The hyperlinks shown in footnotes ("fnId1", ...) and the images: related
+  // from this part, so that each r:id and r:embed resolves in the part that
+  // uses it.
+  Relationships relationships;
   bool separatorLine = false;  // the separator footnote draws its line
 };
 

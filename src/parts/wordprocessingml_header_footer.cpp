@@ -10,47 +10,29 @@
 
 namespace ooxml {
 
-XmlDoc WordProcessingMLHeaderFooter::BuildXml(WordProcessingMLDocument& document, Package* package,
-                                              const char* partHandle) {
-  for (const auto& [id, target] : hyperlinks)
-    RelateExternal(package, partHandle, id.c_str(), target.c_str());
-  document.RelateImages(package, partHandle, imageIds);
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument(rootName_, &root);
-  for (const auto& element : content) element->Write(document, root);
-  return doc;
-}
-
-std::string WordProcessingMLHeaderFooter::RegisterHyperlink(const std::string& target) {
-  std::string id = hyperlinkPrefix_ + FormatInt(static_cast<int64_t>(hyperlinks.size()) + 1);
-  hyperlinks.emplace(id, target);
-  return id;
+void WordProcessingMLHeaderFooter::WriteXml(WriteContext& context) const {
+  StartPartRoot(context.out, rootName_);
+  for (const auto& element : content) element->Write(context);
+  EndPartRoot(context.out);
 }
 
 namespace {
 
-constexpr AnchorPolicy kHeaderFooterAnchors{};
+constexpr AnchorPolicy kHeaderFooterAnchors{.sharesAnchorParagraph = true};
 
 }  // namespace
 
+const AnchorPolicy& WordProcessingMLHeaderFooter::Anchors() const { return kHeaderFooterAnchors; }
+
 Paragraph* WordProcessingMLHeaderFooter::InsertParagraph(const WordProcessingMLDocument&,
                                                          std::unique_ptr<Paragraph> paragraph) {
-  return AddParagraphAfterAnchors({content, lastParagraph}, std::move(paragraph),
-                                  kHeaderFooterAnchors, 0);
+  return AddParagraphAfterAnchors(content, std::move(paragraph), kHeaderFooterAnchors, 0);
 }
 
 Table* WordProcessingMLHeaderFooter::AddTable(std::unique_ptr<Table> table) {
   Table* stored = table.get();
   content.push_back(std::move(table));
   return stored;
-}
-
-TextRun& WordProcessingMLHeaderFooter::PlaceFloating(const WordProcessingMLDocument&) {
-  return AppendAnchorRun({content, lastParagraph}, kHeaderFooterAnchors);
-}
-
-bool WordProcessingMLHeaderFooter::RemoveLastParagraph(const Paragraph& paragraph) {
-  return RemoveLastParagraphOf({content, lastParagraph}, paragraph);
 }
 
 WordProcessingMLHeader::WordProcessingMLHeader(int number)

@@ -3,13 +3,12 @@
 // opened. While open it is a content container on the insertion stack.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "elements/block_container.h"
 #include "elements/element.h"
+#include "parts/relationships.h"
 #include "parts/wordprocessingml_part.h"
 
 namespace ooxml {
@@ -24,35 +23,30 @@ class WordProcessingMLHeaderFooter : public WordProcessingMLPart, public BlockCo
                                const char* rootName, const char* hyperlinkPrefix)
       : WordProcessingMLPart(contentType, relationshipType, std::move(partName),
                              std::move(relationshipId)),
-        rootName_(rootName),
-        hyperlinkPrefix_(hyperlinkPrefix) {}
+        relationships(hyperlinkPrefix),
+        rootName_(rootName) {}
 
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
-  // A hyperlink shown in this part: "hhId1", "fhId2", ...
-  std::string RegisterHyperlink(const std::string& target);
+  void WriteXml(WriteContext& context) const override;
+  const Relationships* OwnRelationships() const override { return &relationships; }
   // Container operations. A paragraph takes the runs of an anchor paragraph
   // just before it, whatever that one's space before
-  // (AddParagraphAfterAnchors); floating objects go into the part's anchor
+  // (AddParagraphAfterAnchors); text boxes share the part's anchor
   // paragraph, whose mark keeps its size.
   Table* AddTable(std::unique_ptr<Table> table) override;
-  TextRun& PlaceFloating(const WordProcessingMLDocument& document) override;
-  bool RemoveLastParagraph(const Paragraph& paragraph) override;
-  const ElementList& Blocks() const override { return content; }
 
   ElementList content;
-  Paragraph* lastParagraph = nullptr;  // not owned
-  std::map<std::string, std::string> hyperlinks;
-  // Images shown in this part, by the relationship ids the main document
-  // gives them: the part relates them too, so that each id resolves here.
-  std::set<std::string> imageIds;
+  // The hyperlinks shown in this part ("hhId1", "fhId2", ...) and its
+  // images, by the relationship ids the main document gives them: the part
+  // relates them too, so that each id resolves here.
+  Relationships relationships;
 
  private:
+  ElementList& Content() override { return content; }
+  const AnchorPolicy& Anchors() const override;
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
 
   const char* rootName_;
-  const char* hyperlinkPrefix_;
 };
 
 class WordProcessingMLHeader final : public WordProcessingMLHeaderFooter {

@@ -61,14 +61,12 @@ std::string WordProcessingMLNumbering::RegisterListLevel(const Level& level) {
   return id;
 }
 
-XmlDoc WordProcessingMLNumbering::BuildXml(WordProcessingMLDocument& document, Package*,
-                                           const char*) {
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("w:numbering", &root);
+void WordProcessingMLNumbering::WriteXml(WriteContext& context) const {
+  StartPartRoot(context.out, "w:numbering");
   // The schema wants every definition before the first instance.
-  for (const AbstractNumbering& definition : abstractNumberings) definition.Write(document, root);
-  for (const NumberingItem& item : numberingItems) item.Write(document, root);
-  return doc;
+  for (const AbstractNumbering& definition : abstractNumberings) definition.Write(context);
+  for (const NumberingItem& item : numberingItems) item.Write(context);
+  EndPartRoot(context.out);
 }
 
 }  // namespace ooxml

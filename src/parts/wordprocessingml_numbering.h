@@ -14,8 +14,7 @@ namespace ooxml {
 class WordProcessingMLNumbering : public WordProcessingMLPart {
  public:
   WordProcessingMLNumbering();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WriteContext& context) const override;
 
   // The numbering instance id ("1", "2", ...) for a list paragraph's level:
   // a kept definition that looks the same, or a new one holding a copy.

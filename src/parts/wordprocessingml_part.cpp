@@ -1,56 +1,44 @@
 #include "parts/wordprocessingml_part.h"
 
-#include <libxml/xmlerror.h>
-
+#include <array>
 #include <new>
-#include <stdexcept>
 
-#include "elements/xml_names.h"
 #include "package/package.h"
-#include "parts/part_serializer.h"
+#include "parts/namespaces.h"
 
 namespace ooxml {
 namespace {
 
-// Notes libxml2's errors while a part is built and serialised, in place of
-// the handler that prints them. libxml2 reports some allocation failures
-// only this way: a node made without its text, an output buffer that could
-// not grow and keeps the bytes it had.
-class XmlErrorWatch {
- public:
-  XmlErrorWatch() : handler_(xmlStructuredError), context_(xmlStructuredErrorContext) {
-    xmlSetStructuredErrorFunc(&failed_, [](void* failed, xmlErrorPtr) { *static_cast<bool*>(failed) = true; });
-  }
-  ~XmlErrorWatch() { xmlSetStructuredErrorFunc(context_, handler_); }
-  XmlErrorWatch(const XmlErrorWatch&) = delete;
-  XmlErrorWatch& operator=(const XmlErrorWatch&) = delete;
-  bool Failed() const { return failed_; }
-
- private:
-  xmlStructuredErrorFunc handler_;
-  void* context_;
-  bool failed_ = false;
-};
+// Every part's root declares all of these, whatever the part uses, so that
+// the prefixed names of every element are namespace-well-formed.
+constexpr std::array<NamespaceDeclaration, 11> kRootNamespaces{{
+    {"xmlns:w", uri::kWordMain},
+    {"xmlns:r", uri::kRelationships},
+    {"xmlns:m", uri::kMath},
+    {"xmlns:o", uri::kOffice},
+    {"xmlns:v", uri::kVml},
+    {"xmlns:wp", uri::kWordDrawing},
+    {"xmlns:a", uri::kDrawingMain},
+    {"xmlns:pic", uri::kPicture},
+    {"xmlns:w10", uri::kWord10},
+    {"xmlns:dc", uri::kDublinCore},
+    {"xmlns:cp", uri::kCoreProperties},
+}};
 
 }  // namespace
 
-void XmlDocFree::operator()(xmlDocPtr doc) const {
-  ReleaseInternedNames(doc);
-  xmlFreeDoc(doc);
+void StartPartRoot(XmlWriter& out, const char* rootName,
+                   std::initializer_list<NamespaceDeclaration> leading) {
+  out.Declaration();
+  out.Start(rootName);
+  for (const NamespaceDeclaration& declaration : leading) out.Attribute(declaration.attribute, declaration.uri);
+  for (const NamespaceDeclaration& declaration : kRootNamespaces)
+    out.Attribute(declaration.attribute, declaration.uri);
 }
 
-XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root) {
-  XmlDoc doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
-  if (!doc) throw std::bad_alloc();
-  // Element and attribute names are interned in the document's dictionary
-  // instead of copied per node: a large body repeats a few dozen names
-  // millions of times. xmlFreeDoc frees the dictionary with the tree.
-  doc->dict = xmlDictCreate();
-  xmlNodePtr node = xmlNewDocNode(doc.get(), nullptr, reinterpret_cast<const xmlChar*>(rootName), nullptr);
-  if (!node) throw std::bad_alloc();
-  xmlDocSetRootElement(doc.get(), node);
-  if (root) *root = node;
-  return doc;
+void EndPartRoot(XmlWriter& out) {
+  out.End();
+  out.EndDocument();
 }
 
 const char* CreatePart(Package* package, const char* partName, const char* contentType) {
@@ -59,51 +47,17 @@ const char* CreatePart(Package* package, const char* partName, const char* conte
   return handle;
 }
 
-uint32_t Relate(Package* package, const char* source, const char* id, const char* target,
+uint64_t Relate(Package* package, const char* source, const char* id, const char* target,
                 const char* type) {
-  const uint32_t packed = PackageAddRelationship(package, source, id, target, type);
-  if (packed == kPackageNone) throw std::bad_alloc();
+  const uint64_t packed = PackageAddRelationship(package, source, id, target, type);
+  if (packed == kRelationshipNone) throw std::bad_alloc();
   return packed;
 }
 
-uint32_t RelateExternal(Package* package, const char* source, const char* id, const char* targetUri) {
-  const uint32_t packed = PackageAddExternalRelationship(package, source, id, targetUri);
-  if (packed == kPackageNone) throw std::bad_alloc();
+uint64_t RelateExternal(Package* package, const char* source, const char* id, const char* targetUri) {
+  const uint64_t packed = PackageAddExternalRelationship(package, source, id, targetUri);
+  if (packed == kRelationshipNone) throw std::bad_alloc();
   return packed;
-}
-
-// libxml2 does not report a namespace it made without its copy of the URI
-// or the prefix.
-void DeclareNamespace(xmlNodePtr root, const char* href, const char* prefix) {
-  xmlNsPtr ns = xmlNewNs(root, reinterpret_cast<const xmlChar*>(href), reinterpret_cast<const xmlChar*>(prefix));
-  if (!ns || !ns->href || (prefix && !ns->prefix)) throw std::bad_alloc();
-}
-
-// A part that cannot be created, built, serialised or linked would leave a
-// package that reads as complete and is not: every such failure throws, and
-// the document's failure path reports it.
-uint32_t WordProcessingMLPart::Save(WordProcessingMLDocument& document, Package* package,
-                                    const char* parentPart) {
-  const char* partHandle = CreatePart(package, partName.c_str(), contentType);
-  // A stream that cannot be opened has recorded the package's error already.
-  PartSerializer out(PackageOpenPartStream(package, partHandle, 0));
-  XmlErrorWatch errors;
-  {
-    // Parts that stream their body find the serialiser here while they build.
-    struct Attach {
-      PartSerializer*& slot;
-      ~Attach() { slot = nullptr; }
-    } attach{serializer = &out};
-    XmlDoc xml = BuildXml(document, package, partHandle);
-    out.Finish(xml.get());
-  }
-  if (errors.Failed()) throw std::runtime_error("part not built or serialised in full");
-  return RegisterRelationship(document, package, parentPart, partHandle);
-}
-
-uint32_t WordProcessingMLPart::RegisterRelationship(WordProcessingMLDocument&, Package* package,
-                                                    const char* parentPart, const char* partHandle) {
-  return Relate(package, parentPart, relationshipId.c_str(), partHandle, relationshipType);
 }
 
 }  // namespace ooxml

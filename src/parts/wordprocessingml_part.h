@@ -1,12 +1,10 @@
-// The part base: where a part goes in the package and the one way every XML
-// part is saved (build a libxml2 tree, declare the namespaces on its root,
-// serialise it into the part's stream, register the relationship to it).
+// The part base: where a part goes in the package, the relationship that
+// leads to it, and the XML it writes (the packager saves it).
 #pragma once
 
-#include <libxml/tree.h>
-
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <initializer_list>
 #include <string>
 
 #include "elements/element.h"
@@ -14,12 +12,7 @@
 namespace ooxml {
 
 struct Package;
-class PartSerializer;
-
-struct XmlDocFree {
-  void operator()(xmlDocPtr doc) const;
-};
-using XmlDoc = std::unique_ptr<xmlDoc, XmlDocFree>;
+class Relationships;
 
 class WordProcessingMLPart {
  public:
@@ -34,38 +27,39 @@ class WordProcessingMLPart {
   WordProcessingMLPart(const WordProcessingMLPart&) = default;
   WordProcessingMLPart& operator=(const WordProcessingMLPart&) = default;
 
-  // Builds the part's whole XML tree; `partHandle` is this part's handle in
-  // the package, the source of the relationships the part registers itself.
-  virtual XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                          const char* partHandle) = 0;
-  // `parentPart` null: a relationship of the package itself.
-  uint32_t Save(WordProcessingMLDocument& document, Package* package, const char* parentPart);
-  virtual uint32_t RegisterRelationship(WordProcessingMLDocument& document, Package* package,
-                                        const char* parentPart, const char* partHandle);
+  // Writes the part's whole XML through `context`; reads the model and
+  // changes nothing.
+  virtual void WriteXml(WriteContext& context) const = 0;
+  // The relationships the part holds to hyperlinks and images; null when it
+  // holds none of its own.
+  virtual const Relationships* OwnRelationships() const { return nullptr; }
 
   const char* contentType;
   const char* relationshipType;
   std::string partName;
   std::string relationshipId;
-  // While the part is being saved: its serialiser, which may take the
-  // completed blocks of a large body as they are built (PartSerializer).
-  PartSerializer* serializer = nullptr;
+
 };
 
-// A new libxml2 document whose root element is `rootName`.
-XmlDoc NewPartDocument(const char* rootName, xmlNodePtr* root);
+// The XML declaration and the start tag of a part's root with the
+// namespaces every part's root declares, after the part's own `leading`
+// ones.
+struct NamespaceDeclaration {
+  const char* attribute;  // "xmlns:dcterms", or "xmlns" for the default one
+  const char* uri;
+};
+void StartPartRoot(XmlWriter& out, const char* rootName,
+                   std::initializer_list<NamespaceDeclaration> leading = {});
+// The root's end tag and the line feed after it.
+void EndPartRoot(XmlWriter& out);
 
 // The package registrations a part makes. A package that runs out of memory
 // for one returns null or no id and records nothing; the package would then
 // read as complete without the part or relationship, so these throw
 // std::bad_alloc instead.
 const char* CreatePart(Package* package, const char* partName, const char* contentType);
-uint32_t Relate(Package* package, const char* source, const char* id, const char* target,
+uint64_t Relate(Package* package, const char* source, const char* id, const char* target,
                 const char* type);
-uint32_t RelateExternal(Package* package, const char* source, const char* id, const char* targetUri);
-
-// Declares a namespace on a part's root (`prefix` null: the default one);
-// throws std::bad_alloc when libxml2 cannot.
-void DeclareNamespace(xmlNodePtr root, const char* href, const char* prefix);
+uint64_t RelateExternal(Package* package, const char* source, const char* id, const char* targetUri);
 
 }  // namespace ooxml

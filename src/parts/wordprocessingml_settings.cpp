@@ -25,24 +25,26 @@ constexpr std::array<int32_t, 2> kSeparatorFootnoteIds{-1, 0};
 WordProcessingMLSettings::WordProcessingMLSettings()
     : WordProcessingMLPart(uri::kTypeSettings, uri::kRelSettings, "/word/settings.xml", "settingId") {}
 
-XmlDoc WordProcessingMLSettings::BuildXml(WordProcessingMLDocument&, Package*, const char*) {
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("w:settings", &root);
+void WordProcessingMLSettings::WriteXml(WriteContext& context) const {
+  XmlWriter& out = context.out;
+  StartPartRoot(out, "w:settings");
   // Schema order: "w:evenAndOddHeaders", "w:footnotePr", "w:compat".
   if (evenAndOddHeaders != kUnset)
-    AddAttribute(AddNode(root, "w:evenAndOddHeaders"), "w:val", OnOff{evenAndOddHeaders});
+    WriteEmptyWith(out, "w:evenAndOddHeaders", "w:val", OnOff{evenAndOddHeaders});
 
-  xmlNodePtr footnoteProperties = AddNode(root, "w:footnotePr");
-  for (int32_t id : kSeparatorFootnoteIds)
-    AddAttribute(AddNode(footnoteProperties, "w:footnote"), "w:id", Always{id});
+  out.Start("w:footnotePr");
+  for (int32_t id : kSeparatorFootnoteIds) WriteEmptyWith(out, "w:footnote", "w:id", Always{id});
+  out.End();
 
-  xmlNodePtr compat = AddNode(root, "w:compat");
-  for (const char* option : kCompatibilityOptions) AddNode(compat, option);
-  xmlNodePtr mode = AddNode(compat, "w:compatSetting");
-  AddAttribute(mode, "w:name", "compatibilityMode");
-  AddAttribute(mode, "w:uri", kCompatibilitySettingsUri);
-  AddAttribute(mode, "w:val", Always{compatibilityMode});
-  return doc;
+  out.Start("w:compat");
+  for (const char* option : kCompatibilityOptions) WriteEmpty(out, option);
+  out.Start("w:compatSetting");
+  AddAttribute(out, "w:name", "compatibilityMode");
+  AddAttribute(out, "w:uri", kCompatibilitySettingsUri);
+  AddAttribute(out, "w:val", Always{compatibilityMode});
+  out.End();
+  out.End();
+  EndPartRoot(out);
 }
 
 }  // namespace ooxml

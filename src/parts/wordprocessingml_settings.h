@@ -16,8 +16,7 @@ inline constexpr int32_t kDefaultCompatibilityMode = 15;
 class WordProcessingMLSettings : public WordProcessingMLPart {
  public:
   WordProcessingMLSettings();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WriteContext& context) const override;
 
   int32_t evenAndOddHeaders = kUnset;  // 0 off, 1 on
   int32_t compatibilityMode = kDefaultCompatibilityMode;

@@ -22,35 +22,41 @@ struct StyleHead {
   std::string link;               // empty: none
 };
 
-xmlNodePtr AddStyle(xmlNodePtr root, const StyleHead& head, const std::string& identifierPrefix,
-                    const std::string& namePrefix) {
-  xmlNodePtr style = AddNode(root, "w:style");
-  AddAttribute(style, "w:styleId", AlwaysText{identifierPrefix + head.identifier});
-  AddAttribute(style, "w:type", head.type);
-  if (head.isDefault) AddAttribute(style, "w:default", "1");
+// Opens a "w:style" with its head; the caller adds the properties and ends it.
+void StartStyle(XmlWriter& out, const StyleHead& head, const std::string& identifierPrefix,
+                const std::string& namePrefix) {
+  out.Start("w:style");
+  AddAttribute(out, "w:styleId", AlwaysText{identifierPrefix + head.identifier});
+  AddAttribute(out, "w:type", head.type);
+  if (head.isDefault) AddAttribute(out, "w:default", "1");
   // The schema's order: name, basedOn, link, then the properties.
-  AddAttribute(AddNode(style, "w:name"), "w:val", AlwaysText{namePrefix + head.name});
-  if (head.basedOn) AddAttribute(AddNode(style, "w:basedOn"), "w:val", identifierPrefix + head.basedOn);
-  if (!head.link.empty()) AddAttribute(AddNode(style, "w:link"), "w:val", identifierPrefix + head.link);
-  return style;
+  WriteEmptyWith(out, "w:name", "w:val", AlwaysText{namePrefix + head.name});
+  if (head.basedOn) WriteEmptyWith(out, "w:basedOn", "w:val", identifierPrefix + head.basedOn);
+  if (!head.link.empty()) WriteEmptyWith(out, "w:link", "w:val", identifierPrefix + head.link);
 }
 
 // Times New Roman 11 pt, US English, for everything no style sets.
-void AddDocumentDefaults(xmlNodePtr root) {
-  xmlNodePtr defaults = AddNode(root, "w:docDefaults");
-  xmlNodePtr runProperties = AddNode(AddNode(defaults, "w:rPrDefault"), "w:rPr");
-  xmlNodePtr fonts = AddNode(runProperties, "w:rFonts");
-  AddAttribute(fonts, "w:ascii", "Times New Roman");
-  AddAttribute(fonts, "w:hAnsi", "Times New Roman");
-  AddAttribute(fonts, "w:eastAsia", "PMingLiU");
-  AddAttribute(fonts, "w:cs", "Times New Roman");
-  AddAttribute(AddNode(runProperties, "w:sz"), "w:val", "22");
-  AddAttribute(AddNode(runProperties, "w:szCs"), "w:val", "22");
-  xmlNodePtr language = AddNode(runProperties, "w:lang");
-  AddAttribute(language, "w:val", "en-US");
-  AddAttribute(language, "w:eastAsia", "en-US");
-  AddAttribute(language, "w:bidi", "ar-SA");
-  AddNode(defaults, "w:pPrDefault");
+void WriteDocumentDefaults(XmlWriter& out) {
+  out.Start("w:docDefaults");
+  out.Start("w:rPrDefault");
+  out.Start("w:rPr");
+  out.Start("w:rFonts");
+  AddAttribute(out, "w:ascii", "Times New Roman");
+  AddAttribute(out, "w:hAnsi", "Times New Roman");
+  AddAttribute(out, "w:eastAsia", "PMingLiU");
+  AddAttribute(out, "w:cs", "Times New Roman");
+  out.End();
+  WriteEmptyWith(out, "w:sz", "w:val", "22");
+  WriteEmptyWith(out, "w:szCs", "w:val", "22");
+  out.Start("w:lang");
+  AddAttribute(out, "w:val", "en-US");
+  AddAttribute(out, "w:eastAsia", "en-US");
+  AddAttribute(out, "w:bidi", "ar-SA");
+  out.End();
+  out.End();  // "w:rPr"
+  out.End();  // "w:rPrDefault"
+  WriteEmpty(out, "w:pPrDefault");
+  out.End();
 }
 
 }  // namespace
@@ -180,7 +186,9 @@ std::string WordProcessingMLStyles::CharacterStyleIdentifier(int32_t number) con
 }
 
 std::string WordProcessingMLStyles::ParagraphStyleReference(int32_t number) const {
-  return identifierPrefix_ + ParagraphStyleIdentifier(number);
+  const auto& ids = Ids().paragraph;
+  auto found = ids.find(number);
+  return found == ids.end() ? std::string() : identifierPrefix_ + found->second;
 }
 
 std::string WordProcessingMLStyles::CharacterStyleReference(int32_t characterStyleId) const {
@@ -188,42 +196,48 @@ std::string WordProcessingMLStyles::CharacterStyleReference(int32_t characterSty
   return identifier.empty() ? identifier : identifierPrefix_ + identifier;
 }
 
-XmlDoc WordProcessingMLStyles::BuildXml(WordProcessingMLDocument& document, Package*, const char*) {
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("w:styles", &root);
+void WordProcessingMLStyles::WriteXml(WriteContext& context) const {
+  XmlWriter& out = context.out;
+  StartPartRoot(out, "w:styles");
   const WrittenIds& ids = Ids();
-  auto add = [&](const StyleHead& head) {
-    return AddStyle(root, head, identifierPrefix_, namePrefix_);
-  };
+  auto start = [&](const StyleHead& head) { StartStyle(out, head, identifierPrefix_, namePrefix_); };
 
-  AddDocumentDefaults(root);
+  WriteDocumentDefaults(out);
   for (const auto& [number, style] : paragraphStyles_) {
     const bool normal = ids.normalParagraph == number;
     auto link = ids.link.find(number);
     const std::string linkId = link == ids.link.end() ? std::string() : link->second;
-    xmlNodePtr node = add({"paragraph", ids.paragraph.at(number), style.name, normal,
-                           normal ? nullptr : kNormal, linkId});
-    style.properties.Write(document, node);
-    style.properties.runProperties->Write(document, node);
+    start({"paragraph", ids.paragraph.at(number), style.name, normal, normal ? nullptr : kNormal,
+           linkId});
+    style.properties.Write(context);
+    style.properties.runProperties->Write(context);
+    out.End();
     if (linkId.empty()) continue;
     const int32_t linked = style.properties.linkedCharStyleId;
-    node = add({"character", linkId, style.name + " Char", false, kDefaultParagraphFont,
-                ids.paragraph.at(number)});
-    if (ids.defaultCharacter != linked) characterStyles_.at(linked).properties.Write(document, node);
+    start({"character", linkId, style.name + " Char", false, kDefaultParagraphFont,
+           ids.paragraph.at(number)});
+    if (ids.defaultCharacter != linked) characterStyles_.at(linked).properties.Write(context);
+    out.End();
   }
-  if (!ids.normalParagraph) add({"paragraph", kNormal, kNormal, true, nullptr, {}});
+  if (!ids.normalParagraph) {
+    start({"paragraph", kNormal, kNormal, true, nullptr, {}});
+    out.End();
+  }
 
   for (const auto& [number, style] : characterStyles_) {
     if (ids.linkedCharacters.count(number)) continue;
     const bool isDefault = ids.defaultCharacter == number;
-    xmlNodePtr node = add({"character", ids.character.at(number),
-                           isDefault ? std::string(kDefaultParagraphFontName) : style.name,
-                           isDefault, isDefault ? nullptr : kDefaultParagraphFont, {}});
-    style.properties.Write(document, node);
+    start({"character", ids.character.at(number),
+           isDefault ? std::string(kDefaultParagraphFontName) : style.name, isDefault,
+           isDefault ? nullptr : kDefaultParagraphFont, {}});
+    style.properties.Write(context);
+    out.End();
   }
-  if (!ids.defaultCharacter)
-    add({"character", kDefaultParagraphFont, kDefaultParagraphFontName, true, nullptr, {}});
-  return doc;
+  if (!ids.defaultCharacter) {
+    start({"character", kDefaultParagraphFont, kDefaultParagraphFontName, true, nullptr, {}});
+    out.End();
+  }
+  EndPartRoot(out);
 }
 
 }  // namespace ooxml

@@ -35,8 +35,7 @@ class WordProcessingMLStyles : public WordProcessingMLPart {
   };
 
   WordProcessingMLStyles();
-  XmlDoc BuildXml(WordProcessingMLDocument& document, Package* package,
-                  const char* partHandle) override;
+  void WriteXml(WriteContext& context) const override;
 
   // A number that is registered already keeps its first style.
   void AddParagraphStyle(int32_t number, const std::string& name,
@@ -56,11 +55,11 @@ class WordProcessingMLStyles : public WordProcessingMLPart {
   std::string ParagraphStyleIdentifier(int32_t number) const;
   std::string CharacterStyleIdentifier(int32_t number) const;
   // The value of "w:pStyle": the identifier prefix followed by the
-  // identifier (the prefix alone for an unknown style).
+  // identifier; empty for a number no style is registered under, which then
+  // takes no "w:pStyle" (the prefix alone, or "", could name another style).
   std::string ParagraphStyleReference(int32_t number) const;
   // The value of "w:rStyle", the same way; empty when no character style is
-  // written for the number, which then takes no "w:rStyle" (the prefix alone
-  // could name a paragraph style, or none).
+  // written for the number.
   std::string CharacterStyleReference(int32_t characterStyleId) const;
 
   const std::map<int32_t, ParagraphStyle>& ParagraphStyles() const { return paragraphStyles_; }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """python-docx reads back the paragraph formats and styles the style tests kept.
 
-Each paragraph's style name, alignment, indents and spacing (direct, or from
-its style), and the character style of a run. argv[1] is the folder of kept
+Each paragraph's style name (the default one for a style number nobody
+registered), alignment, indents and spacing (direct, or from its style),
+and the character style of a run. argv[1] is the folder of kept
 packages.
 """
 import os
@@ -40,13 +41,15 @@ def main():
     expect("paragraph texts", [p.text for p in paragraphs],
            ["A heading", "Body text with ", "A style nobody registered", "Indented and spaced"])
     if len(paragraphs) == 4:
-        heading, body, _, direct = paragraphs
+        heading, body, unregistered, direct = paragraphs
         expect("heading style", heading.style.name, "Heading 1")
         style_format = heading.style.paragraph_format
         expect("heading style alignment", style_format.alignment, WD_ALIGN_PARAGRAPH.CENTER)
         expect("heading style spacing (before, after)", lengths(style_format)[3:], (240, 120))
         expect("body style", body.style.name, "Normal")
         expect("run character style", body.runs[0].style.name if body.runs else None, "Emphasis")
+        # No w:pStyle for a number no style was registered under: the default.
+        expect("unregistered style", unregistered.style.name, "Normal")
         expect("direct indents and spacing", lengths(direct.paragraph_format), (1440, 720, -360, 120, 60))
         expect("direct line spacing", direct.paragraph_format.line_spacing, 1.5)
     names = {style.name for style in document.styles}

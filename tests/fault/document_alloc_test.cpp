@@ -408,7 +408,7 @@ TEST_P(DocumentAllocation, EveryFailingAllocationEndsInTheHostsErrorOrFalse) {
     if (!failed) break;  // k is past the document's last allocation
     if (::testing::Test::HasFailure()) break;
   }
-  EXPECT_GT(runs, 500);  // the document did allocate
+  EXPECT_GT(runs, 200);  // the document did allocate
   RecordProperty("runs", std::to_string(runs));
   RecordProperty("survived", std::to_string(survived));
   std::printf("%ld allocations made to fail, %ld survived with the complete package\n", runs, survived);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <map>
 #include <new>
 #include <regex>
 #include <type_traits>
@@ -18,6 +19,7 @@
 #include "docx_conformance.h"
 #include "memory_host.h"
 #include "package_check.h"
+#include "placement_conformance.h"
 #include "zip_reader.h"
 #include "ooxmlwriter/ooxmlwriter.h"
 
@@ -29,6 +31,7 @@ class Input {
  public:
   Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   bool AtEnd() const { return at_ >= size_; }
+  size_t At() const { return at_; }
   uint8_t U8() { return at_ < size_ ? data_[at_++] : 0; }
   uint16_t U16() { return static_cast<uint16_t>(U8() | U8() << 8); }
   uint32_t U32() { return U16() | static_cast<uint32_t>(U16()) << 16; }
@@ -282,6 +285,7 @@ class Decoder {
   }
 
   void Create(uint8_t choice) {
+    StartDocument();
     if (choice < 2) {
       Call("CreateOOXMLDocument", CreateOOXMLDocument, choice == 0 ? nullptr : u"");
       return;
@@ -290,9 +294,20 @@ class Decoder {
     Call("CreateOOXMLDocument", CreateOOXMLDocument, path.c_str());
   }
 
+  // What the oracle compares the next package with: the bookmarks and
+  // links the host gave, and where rule lines must land.
+  void StartDocument() {
+    bookmarkCalls_ = {};
+    ruleLines_ = 0;
+    linesAfterTables_.clear();
+  }
+
   void Generate() {
     host_.streams.clear();
     const Outcome outcome = Call("GenerateOOXMLDocument", GenerateOOXMLDocument);
+    const ooxml_test::BookmarkCalls bookmarkCalls = std::move(bookmarkCalls_);
+    const std::vector<ooxml_test::LineAfterTables> linesAfterTables = std::move(linesAfterTables_);
+    StartDocument();
     const bool written = outcome.returned && outcome.value;
     if (!written) {
       if (!host_.streams.empty()) Fault("GenerateOOXMLDocument", "delivered a package it did not report as written");
@@ -308,7 +323,13 @@ class Decoder {
     if (!fault.empty()) {
       Fault("GenerateOOXMLDocument", "reported as written: " + fault);
     } else {
-      for (const std::string& rule : ooxml_test::ConformanceFaults(ooxml_test::ReadZip(bytes))) {
+      const auto items = ooxml_test::ReadZip(bytes);
+      std::vector<std::string> rules = ooxml_test::ConformanceFaults(items);
+      for (std::string& rule : ooxml_test::BookmarkFaults(items, &bookmarkCalls)) rules.push_back(std::move(rule));
+      for (std::string& rule : ooxml_test::LinePlacementFaults(items, linesAfterTables))
+        rules.push_back(std::move(rule));
+      replay_.linesPlaced += static_cast<int>(linesAfterTables.size());
+      for (const std::string& rule : rules) {
         if (IsOpenFault(rule))
           replay_.openFaults.push_back(rule);
         else
@@ -390,8 +411,17 @@ class Decoder {
         Call("AddFieldCode", AddFieldCode, kind, Unless(in_.U8(), 0, &r.charFormat));
         break;
       }
-      case Op::kAddHyperLink: Call("AddHyperLink", AddHyperLink, Unless(in_.U8(), 0, &r.hyperlink)); break;
-      case Op::kAddBookmark: Call("AddBookmark", AddBookmark, TextArgument(in_.U8())); break;
+      case Op::kAddHyperLink: {
+        _HYPERLINKFORMAT* link = Unless(in_.U8(), 0, &r.hyperlink);
+        if (Call("AddHyperLink", AddHyperLink, link).returned && link && link->url && link->url[0] == u'#')
+          bookmarkCalls_.links.emplace_back(link->url + 1);
+        break;
+      }
+      case Op::kAddBookmark: {
+        const char16_t* name = TextArgument(in_.U8());
+        if (Call("AddBookmark", AddBookmark, name).returned && name) bookmarkCalls_.names.emplace_back(name);
+        break;
+      }
       case Op::kAddParaStyle: {
         const uint8_t flags = in_.U8();
         const int32_t number = in_.I32();
@@ -446,7 +476,17 @@ class Decoder {
       }
       case Op::kAddTextBox: Call("AddTextBox", AddTextBox, Unless(in_.U8(), 0, &r.box)); break;
       case Op::kAddTextBoxFinished: Call("AddTextBoxFinished", AddTextBoxFinished); break;
-      case Op::kAddRuleLine: Call("AddRuleLine", AddRuleLine, Unless(in_.U8(), 0, &r.ruleLine)); break;
+      case Op::kAddRuleLine: {
+        // The grammar knows how many tables of the body came before its
+        // own lines.
+        const auto expected = tablesBeforeLine_.find(opAt_);
+        if (Call("AddRuleLine", AddRuleLine, Unless(in_.U8(), 0, &r.ruleLine)).returned) {
+          if (expected != tablesBeforeLine_.end() && inGrammar_)
+            linesAfterTables_.push_back({ruleLines_, expected->second});
+          ++ruleLines_;
+        }
+        break;
+      }
       case Op::kAddFormObjectBegin:
         Call("AddFormObjectBegin", AddFormObjectBegin, Unless(in_.U8(), 0, &r.range));
         break;
@@ -455,10 +495,18 @@ class Decoder {
         std::vector<uint8_t> choices(in_.U16());
         in_.Bytes(choices.data(), choices.size());
         // The expansion never holds a kGrammar of its own.
-        const std::string calls = ExpandGrammar(choices.data(), choices.size());
+        std::map<size_t, int> tablesBeforeLine;
+        const std::string calls = ExpandGrammar(choices.data(), choices.size(), &tablesBeforeLine);
         Input outer = in_;
         in_ = Input(reinterpret_cast<const uint8_t*>(calls.data()), calls.size());
-        while (!in_.AtEnd() && work_ < kWorkBudget) Step(static_cast<Op>(in_.U8() % kOpCount));
+        std::swap(tablesBeforeLine_, tablesBeforeLine);
+        inGrammar_ = true;
+        while (!in_.AtEnd() && work_ < kWorkBudget) {
+          opAt_ = in_.At();
+          Step(static_cast<Op>(in_.U8() % kOpCount));
+        }
+        inGrammar_ = false;
+        tablesBeforeLine_.clear();
         in_ = outer;
         break;
       }
@@ -478,6 +526,14 @@ class Decoder {
   // OOXML_FUZZ_TRACE set: every call and its outcome go to stderr.
   const bool trace_ = std::getenv("OOXML_FUZZ_TRACE") != nullptr;
   Replay replay_;
+  ooxml_test::BookmarkCalls bookmarkCalls_;
+  int ruleLines_ = 0;  // AddRuleLine calls of the document that returned
+  std::vector<ooxml_test::LineAfterTables> linesAfterTables_;
+  // In a grammar's expansion: the offset of the operation being replayed,
+  // and the tables of the body before each of its rule lines, by offset.
+  bool inGrammar_ = false;
+  size_t opAt_ = 0;
+  std::map<size_t, int> tablesBeforeLine_;
 };
 
 }  // namespace

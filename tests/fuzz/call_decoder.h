@@ -25,6 +25,7 @@ struct Replay {
   std::vector<std::string> packages;  // what was delivered, when asked to keep it
   int calls = 0;                      // exported calls made
   int generated = 0;                  // GenerateOOXMLDocument calls that returned true
+  int linesPlaced = 0;                // rule lines whose place after tables was checked
 };
 
 // Whether open_faults lists the conformance fault: known, and mended on a

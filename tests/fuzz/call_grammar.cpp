@@ -24,7 +24,11 @@ constexpr const char16_t* kTexts[] = {u"Text", u"", u"  spaced  out  ", u"1 note
 constexpr const char16_t* kUrls[] = {u"https://example.org/a b", u"https://example.org/?q={x|y}#^f",
                                      u"mailto:a@example.org?subject=Hi there", u"w:p a=1/x",
                                      u"file:///C:/My Documents/x.docx", u"https://[::1]:80/a[1]#x#y",
-                                     u"50% <off>", u""};
+                                     u"50% <off>", u"",
+                                     // Links to the bookmarks below, and to none.
+                                     u"#B", u"#1 Scope", u"#b", u"#Nowhere"};
+// Names of bookmarks: clashing, cleaned, repeated, empty.
+constexpr const char16_t* kBookmarks[] = {u"B", u"1 Scope", u"b", u"B", u"", u"caf\u00e9 \u20ac"};
 constexpr const char16_t* kNames[] = {u"Normal", u"Heading 1", u"", u"Emphasis", u"Normal Char", u"X"};
 // The smallest PNG, and the start of a JPEG.
 const std::string kPng(
@@ -41,7 +45,8 @@ const T& Pick(const T (&values)[N], uint8_t variant) {
 
 class Grammar {
  public:
-  Grammar(const uint8_t* choices, size_t count) : choices_(choices), count_(count) {}
+  Grammar(const uint8_t* choices, size_t count, std::map<size_t, int>* tablesBeforeLine)
+      : choices_(choices), count_(count), tablesBeforeLine_(tablesBeforeLine) {}
 
   std::string Expand() {
     while (at_ < count_) Step(Next());
@@ -75,6 +80,8 @@ class Grammar {
     script_.Text(kPathSlot, u"grammar").Do(Op::kCreateOOXMLDocument).U8(2 + kPathSlot);
     document_ = true;
     marks_.clear();
+    sure_ = true;
+    bodyTables_ = 0;
   }
   void Generate() {
     script_.Do(Op::kGenerateOOXMLDocument);
@@ -126,7 +133,11 @@ class Grammar {
     }
   }
 
+  // The productions added later take residues above the first ones', so
+  // that the choices of the seeds keep their meaning.
   void SectionStep(uint8_t choice) {
+    if (choice % 32 == 16) return Bookmark(Next());
+    if (choice % 32 == 17) return Picture(Next());
     switch (choice % 16) {
       case 0: case 1: case 2: case 3: return Paragraph(Next());
       case 4: return Table(Next());
@@ -152,6 +163,9 @@ class Grammar {
   // Headers, footers, cells and text boxes hold paragraphs, tables and
   // floating objects, and close with their own call.
   void StoryStep(uint8_t choice, Op close) {
+    if (choice % 16 == 8) return Bookmark(Next());
+    // In a text box, a floating picture takes its place.
+    if (choice % 16 == 9) return Picture(Next());
     switch (choice % 8) {
       case 0: case 1: case 2: return Paragraph(Next());
       case 3: return Table(Next());
@@ -159,6 +173,10 @@ class Grammar {
       case 5: return RuleLine(Next());
       default: return Close(close);
     }
+  }
+
+  void Bookmark(uint8_t variant) {
+    script_.Text(kNameSlot, Pick(kBookmarks, variant)).Do(Op::kAddBookmark).U8(Argument(kNameSlot));
   }
 
   // ---- Paragraphs and what they hold ----
@@ -224,6 +242,7 @@ class Grammar {
   }
 
   void ParagraphStep(uint8_t choice) {
+    if (choice % 28 == 14) return Bookmark(Next());
     switch (choice % 14) {
       case 0: case 1: case 2: return Run(Next());
       case 3: Link(Next()); return Run(Next(), 4);
@@ -308,7 +327,9 @@ class Grammar {
     line.horizontal = variant & 1;
     line.length = 2000;
     line.horizontalFrom = line.verticalFrom = static_cast<int32_t>(variant % 4) - 1;
-    script_.Set(Record::kRuleLine, line).Do(Op::kAddRuleLine).U8(0);
+    script_.Set(Record::kRuleLine, line);
+    if (sure_ && tablesBeforeLine_) (*tablesBeforeLine_)[script_.Bytes().size()] = bodyTables_;
+    script_.Do(Op::kAddRuleLine).U8(0);
   }
 
   // ---- Tables ----
@@ -320,11 +341,13 @@ class Grammar {
     table.justification = -1;
     for (uint16_t i = 0; i < columns; ++i) script_.SetEntry(Record::kColumnWidth, i, int32_t{2000});
     script_.Set(Record::kTableFormat, table).Do(Op::kAddTable).U8(0);
+    if (Top() == Kind::kSection) ++bodyTables_;
     open_.push_back(Kind::kTable);
     rows_.push_back({columns, 0});
   }
 
   void TableStep(uint8_t choice) {
+    if (choice % 8 == 4) return Bookmark(Next());
     if (choice % 4 == 3) return Close(Op::kExitTable);
     const uint8_t variant = Next();
     TableShape& shape = rows_.back();
@@ -379,6 +402,8 @@ class Grammar {
   // left as it was: an opening call the model does not follow, a close of
   // the wrong kind, a document generated in the middle, styles late.
   void Misuse() {
+    // The structure may no longer be the library's.
+    sure_ = false;
     constexpr int kFirstCall = static_cast<int>(Op::kCreateOOXMLDocument);
     constexpr int kCalls = static_cast<int>(Op::kAddFormObjectEnd) + 1 - kFirstCall;
     const auto op = static_cast<Op>(kFirstCall + Next() % kCalls);
@@ -422,12 +447,15 @@ class Grammar {
   std::vector<Kind> open_;
   std::vector<TableShape> rows_;  // of each open table
   std::vector<uint16_t> marks_;   // footnote ids whose marks were sent
+  std::map<size_t, int>* tablesBeforeLine_;
+  bool sure_ = true;   // no misuse in the document so far
+  int bodyTables_ = 0;  // tables the document's body was given
 };
 
 }  // namespace
 
-std::string ExpandGrammar(const uint8_t* choices, size_t count) {
-  return Grammar(choices, count).Expand();
+std::string ExpandGrammar(const uint8_t* choices, size_t count, std::map<size_t, int>* tablesBeforeLine) {
+  return Grammar(choices, count, tablesBeforeLine).Expand();
 }
 
 }  // namespace ooxml_fuzz

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace ooxml_fuzz {
@@ -18,11 +19,17 @@ namespace ooxml_fuzz {
 // - choices below kMisuse pick one of the productions the innermost open
 //   container allows (for a paragraph: a run, a linked run, a footnote mark,
 //   a field, a line break, a form field, a picture, a text box, a rule
-//   line, or its close);
+//   line, a bookmark, or its close; a text box may give way to a floating
+//   picture, and bookmarks come before tables, between their rows and in
+//   every container);
 // - choices from kMisuse on make one call of any kind, chosen by the next
 //   byte, with records as they stand, wherever the structure is.
 // Open containers are closed at the end, and the document is generated.
-std::string ExpandGrammar(const uint8_t* choices, size_t count);
+// With `tablesBeforeLine`, each AddRuleLine of a document without misuse
+// so far is entered by its offset in the result, with the number of tables
+// of the body given before it: the line must be anchored after them.
+std::string ExpandGrammar(const uint8_t* choices, size_t count,
+                          std::map<size_t, int>* tablesBeforeLine = nullptr);
 
 inline constexpr uint8_t kMisuse = 240;
 

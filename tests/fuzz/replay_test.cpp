@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "call_decoder.h"
+#include "docx.h"
 #include "test_paths.h"
 
 namespace {
@@ -92,6 +93,22 @@ TEST(ReplaySeeds, GenerateTheirDocuments) {
     EXPECT_EQ(replay.generated, c.generated) << c.seed;
     EXPECT_GE(replay.calls, 2) << c.seed;
   }
+}
+
+// The grammar tells the oracle where its rule lines must land, and a
+// bookmark of its document is linked: both rules are checked there.
+TEST(ReplaySeeds, CheckWhereContentLands) {
+  const std::string bytes =
+      ooxml_test::ReadFileBytes((fs::path(OOXML_FUZZ_INPUTS) / "corpus" / "seed_grammar_placement").string());
+  const auto replay = ooxml_fuzz::ReplayCalls(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), true);
+  EXPECT_EQ(replay.faults, std::vector<std::string>{});
+  ASSERT_EQ(replay.generated, 1);
+  EXPECT_EQ(replay.linesPlaced, 2);
+  const ooxml_test::Docx docx = ooxml_test::Docx::FromBytes(replay.packages[0]);
+  const ooxml_test::XmlPart document = docx.Xml("word/document.xml");
+  EXPECT_EQ(document.Count("//w:tc/w:p/w:bookmarkStart[@w:name='B']"), 1);
+  EXPECT_EQ(document.Count("//w:hyperlink[@w:anchor='B']"), 1);
+  EXPECT_EQ(document.Count("/w:document/w:body/w:tbl/following-sibling::w:p//v:line"), 1);
 }
 
 // open_faults sets apart only what it lists: every other fault the oracle

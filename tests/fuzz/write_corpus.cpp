@@ -582,6 +582,43 @@ CallScript FootnoteParagraphsWithDropCaps() {
   return Generate(s);
 }
 
+// The grammar's document of where content lands: a rule line, a bookmark
+// before a table, the table, a rule line after it (which the oracle checks
+// is anchored after the table), a link to the bookmark.
+CallScript GrammarPlacement() {
+  const uint8_t choices[] = {
+      0, 0, 0,          // document, section
+      9, 0, 16, 0,      // a rule line, a bookmark
+      4, 0, 0, 0,       // a table of one column, a row
+      0, 0, 11, 7, 3,   // the cell's paragraph; the cell's and the table's end
+      9, 0,             // a rule line after the table
+      0, 0, 3, 32, 0, 11,  // a paragraph with a link to the bookmark
+  };
+  CallScript s;
+  s.Grammar(std::string_view(reinterpret_cast<const char*>(choices), sizeof choices));
+  return s;
+}
+
+// A bookmark waiting in a text box that a floating picture replaced: the
+// box was destroyed with the bookmark's reference to it, which the
+// generation then used (found by an independent random host, missed by
+// this fuzzer before its grammar combined the two).
+CallScript TextBoxReplacedUnderAWaitingBookmark() {
+  CallScript s;
+  Section(Create(s)).Text(2, u"a");
+  auto box = Zeroed<_BOX>();
+  box.width = 2000;
+  box.height = 1000;
+  s.Set(Record::kBox, box).Do(Op::kAddTextBox).U8(0);
+  s.Do(Op::kAddBookmark).U8(Slot(2));
+  auto picture = Zeroed<_IRREGULARPICTUREFORMAT>();
+  picture.bounds = _RECT{0, 0, 100, 100};
+  picture.bandCount = 1;
+  s.SetEntry(Record::kBand, 0, _RECT{0, 0, 100, 100});
+  s.Set(Record::kIrregularPictureFormat, picture).Do(Op::kAddIrregularPicture).U8(0);
+  return Generate(s);
+}
+
 void Write(const std::string& folder, const char* prefix,
            const std::vector<std::pair<const char*, std::function<CallScript()>>>& scripts) {
   for (const auto& [name, make] : scripts) {
@@ -618,6 +655,7 @@ int main(int argc, char** argv) {
       {"grammar_containers", GrammarContainers},
       {"grammar_random", GrammarRandom},
       {"bookmarks", Bookmarks},
+      {"grammar_placement", GrammarPlacement},
   };
   Write(argv[1], "seed_", seeds);
   if (argc == 3) {
@@ -626,7 +664,8 @@ int main(int argc, char** argv) {
            {"style_call_without_document", StyleCallWithoutDocument},
            {"style_record_without_its_tab_stops", StyleRecordWithoutItsTabStops},
            {"hyperlink_without_scheme_with_colon", HyperlinkWithoutSchemeWithColon},
-           {"footnote_paragraphs_with_drop_caps", FootnoteParagraphsWithDropCaps}});
+           {"footnote_paragraphs_with_drop_caps", FootnoteParagraphsWithDropCaps},
+           {"text_box_replaced_under_a_waiting_bookmark", TextBoxReplacedUnderAWaitingBookmark}});
   }
   return 0;
 }

@@ -393,7 +393,7 @@ TEST(BadInput, EveryCallWithoutADocument) {
   const std::vector<Case> cases = {
       {"GenerateOOXMLDocument", "", [] { GenerateOOXMLDocument(); }, E, After::kClosed},
       {"AddSection", "", [&] { AddSection(&section); }, E, After::kClosed},
-      {"SetEndSection", "", [] { SetEndSection(); }, E, After::kClosed},
+      {"SetEndSection", "", [] { SetEndSection(); }, R, After::kClosed},
       {"SetPageColor", "", [&] { SetPageColor(&color); }, E, After::kClosed},
       {"AddHeader", "", [] { AddHeader(LE_WHEREVISIBLE_DEFAULT); }, E, After::kClosed},
       {"ExitHeader", "", [] { ExitHeader(); }, R, After::kClosed},
@@ -414,19 +414,19 @@ TEST(BadInput, EveryCallWithoutADocument) {
       {"AddDocInfo", "", [&] { AddDocInfo(&info); }, E, After::kClosed},
       {"AddTable", "", [&] { AddTable(&table); }, X, After::kClosed},
       {"AddTableRow", "", [&] { AddTableRow(&row); }, X, After::kClosed},
-      {"ExitCell", "", [] { ExitCell(); }, X, After::kClosed},
-      {"ExitTable", "", [] { ExitTable(0); }, X, After::kClosed},
+      {"ExitCell", "", [] { ExitCell(); }, R, After::kClosed},
+      {"ExitTable", "", [] { ExitTable(0); }, R, After::kClosed},
       {"AddPicture", "", [&] { AddPicture(&picture); }, E, After::kClosed},
       {"AddIrregularPicture", "", [&] { AddIrregularPicture(&irregular); }, E,
        After::kClosed},
       {"AddPictureStream", "", [&] { AddPictureStream(bytes, 4, IMF_FORMAT_PNG); }, E,
        After::kClosed},
       {"AddTextBox", "", [&] { AddTextBox(&box); }, E, After::kClosed},
-      {"AddTextBoxFinished", "", [] { AddTextBoxFinished(); }, X, After::kClosed},
+      {"AddTextBoxFinished", "", [] { AddTextBoxFinished(); }, R, After::kClosed},
       {"AddRuleLine", "", [&] { AddRuleLine(&line); }, E, After::kClosed},
       {"AddFormObjectBegin", "", [&] { AddFormObjectBegin(&range); }, X,
        After::kClosed},
-      {"AddFormObjectEnd", "", [] { AddFormObjectEnd(); }, X, After::kClosed},
+      {"AddFormObjectEnd", "", [] { AddFormObjectEnd(); }, R, After::kClosed},
   };
   for (const Case& c : cases) {
     const Ending ending = Call(c.run);

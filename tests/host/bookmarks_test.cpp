@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "docx.h"
+#include "placement_conformance.h"
+#include "test_images.h"
 #include "frame_support.h"
+#include "host_records.h"
 #include "paragraph_support.h"
 #include "table_records.h"
 #include "text_support.h"
@@ -45,49 +48,20 @@ void FootnoteParagraph(const std::function<void()>& runs) {
   Paragraph(runs, &format);
 }
 
-// The XML parts that hold text: the main document, headers, footers and
-// footnotes.
-std::vector<std::string> StoryParts(const Docx& docx) {
-  std::vector<std::string> parts;
-  for (const std::string& name : docx.Names())
-    if (name == "word/document.xml" || name == "word/footnotes.xml" || name.starts_with("word/header") ||
-        name.starts_with("word/footer"))
-      parts.push_back(name);
-  return parts;
+// The package's items, for the conformance rules of its bookmarks.
+std::map<std::string, std::string> Items(const Docx& docx) {
+  std::map<std::string, std::string> items;
+  for (const std::string& name : docx.Names()) items[name] = docx.Raw(name);
+  return items;
 }
 
 // What is wrong with the package's internal links: a "w:anchor" that names
 // no bookmark of any part, a bookmark id given twice in the package, a
 // "w:bookmarkEnd" without its start before it in the same part, and a
-// hyperlink relationship made for an internal link. Empty when sound.
-std::vector<std::string> InternalLinkProblems(const Docx& docx) {
-  std::vector<std::string> problems;
-  std::set<std::string> names;
-  std::set<std::string> ids;
-  std::vector<std::string> anchors;
-  for (const std::string& part : StoryParts(docx)) {
-    const XmlPart xml = docx.Xml(part);
-    for (int i = 1; i <= xml.Count("//w:bookmarkStart"); ++i) {
-      const std::string start = "(//w:bookmarkStart)[" + std::to_string(i) + "]";
-      names.insert(xml.Value(start + "/@w:name"));
-      if (!ids.insert(xml.Value(start + "/@w:id")).second)
-        problems.push_back(part + ": bookmark id " + xml.Value(start + "/@w:id") + " given twice");
-    }
-    for (int i = 1; i <= xml.Count("//w:bookmarkEnd"); ++i) {
-      const std::string id = xml.Value("(//w:bookmarkEnd)[" + std::to_string(i) + "]/@w:id");
-      if (xml.Count("(//w:bookmarkEnd)[" + std::to_string(i) + "]/preceding::w:bookmarkStart[@w:id='" + id +
-                    "']") != 1)
-        problems.push_back(part + ": bookmark end " + id + " without its start before it");
-    }
-    for (int i = 1; i <= xml.Count("//w:hyperlink[@w:anchor]"); ++i) {
-      const std::string link = "(//w:hyperlink[@w:anchor])[" + std::to_string(i) + "]";
-      anchors.push_back(xml.Value(link + "/@w:anchor"));
-      if (xml.Count(link + "/@r:id") != 0) problems.push_back(part + ": an internal link with a relationship");
-    }
-  }
-  for (const std::string& anchor : anchors)
-    if (!names.contains(anchor)) problems.push_back("w:anchor " + anchor + " names no bookmark");
-  return problems;
+// hyperlink relationship made for an internal link; with the calls, also a
+// bookmark the host gave that the package lacks. Empty when sound.
+std::vector<std::string> InternalLinkProblems(const Docx& docx, const BookmarkCalls* calls = nullptr) {
+  return BookmarkFaults(Items(docx), calls);
 }
 
 // The written names of the bookmarks of a part, in document order.
@@ -125,7 +99,8 @@ TEST(InternalLinkCheck, FindsALinkToNoBookmark) {
   });
   ASSERT_TRUE(GenerateOOXMLDocument());
   const Docx docx = Docx::Read(path);
-  EXPECT_EQ(InternalLinkProblems(docx), std::vector<std::string>{"w:anchor Nowhere_at_all names no bookmark"});
+  EXPECT_EQ(InternalLinkProblems(docx),
+            std::vector<std::string>{"word/document.xml: w:anchor Nowhere_at_all names no bookmark"});
 }
 
 // ---- Links and their bookmarks ----------------------------------------------
@@ -308,16 +283,21 @@ struct PlaceCase {
   std::string expected;   // that paragraph's children, as a list of names and texts
 };
 
-// A table of one column and two rows, each row's call preceded by its
-// function, and `beforeExit` before ExitTable.
-void TwoRowTable(const std::function<void()>& beforeFirstRow, const std::function<void()>& beforeSecondRow,
-                 const std::function<void()>& beforeExit = [] {}) {
+// Opens a table of one column 2000 twips wide, without rows.
+void OpenOneColumnTable() {
   const int32_t widths[] = {2000};
   _TABLEFORMAT table{};
   table.columnCount = 1;
   table.columnWidths = widths;
   table.justification = -1;
   AddTable(&table);
+}
+
+// A table of one column and two rows, each row's call preceded by its
+// function, and `beforeExit` before ExitTable.
+void TwoRowTable(const std::function<void()>& beforeFirstRow, const std::function<void()>& beforeSecondRow,
+                 const std::function<void()>& beforeExit = [] {}) {
+  OpenOneColumnTable();
   for (int32_t r = 0; r < 2; ++r) {
     (r == 0 ? beforeFirstRow : beforeSecondRow)();
     _TABLECELLFORMAT cell{};
@@ -384,14 +364,14 @@ TEST(Bookmarks, GoWhereTheInsertionPointIs) {
          Paragraph([] { TextRun(u"next column"); }, &format);
        },
        "word/document.xml", "(//w:body/w:p)[1]", "(no text), B, next column"},
-      // The section's next paragraph follows the table.
+      // The next paragraph in reading order is the table's first.
       {"body_before_a_table",
        [] {
          AddBookmark(u"B");
          OneCellTable(2000, 0, 0, [] { Paragraph([] { TextRun(u"cell"); }); });
          Paragraph([] { TextRun(u"after the table"); });
        },
-       "word/document.xml", "(//w:body/w:p)[1]", "B, after the table"},
+       "word/document.xml", "//w:tc/w:p", "B, cell"},
       // Between the rows of a table: its next cell's paragraph.
       {"table_before_its_rows",
        [] { TwoRowTable([] { AddBookmark(u"B"); }, [] {}); },
@@ -531,9 +511,8 @@ TEST(Bookmarks, IdsAreUniqueInThePackage) {
   EXPECT_EQ(InternalLinkProblems(docx), std::vector<std::string>{});
 }
 
-TEST(Bookmarks, WithoutANameOrAPlaceThereIsNone) {
+TEST(Bookmarks, WithoutANameThereIsNone) {
   const Docx docx = WriteDocument("bookmarks_none.docx", [] {
-    AddBookmark(u"before any section");  // nothing open: nowhere to go
     Section();
     Paragraph([] {
       AddBookmark(nullptr);
@@ -542,6 +521,189 @@ TEST(Bookmarks, WithoutANameOrAPlaceThereIsNone) {
     });
   });
   EXPECT_EQ(docx.Xml("word/document.xml").Count("//w:bookmarkStart | //w:bookmarkEnd"), 0);
+}
+
+// Before any section the bookmark waits in the default section, as other
+// content does.
+TEST(Bookmarks, BeforeAnySectionGoesIntoTheDefaultSection) {
+  const Docx docx = WriteDocument("bookmarks_before_a_section.docx", [] {
+    AddBookmark(u"Start");
+    Paragraph([] { TextRun(u"text"); });
+  });
+  EXPECT_EQ(Children(docx.Xml("word/document.xml"), "(//w:body/w:p)[1]"), "Start, text");
+}
+
+// ---- Bookmarks whose container goes, or gets no paragraph -------------------
+
+void TextParagraph(const char16_t* text) {
+  Paragraph([&] { TextRun(text); });
+}
+
+void LinkTo(const char16_t* name) {
+  Paragraph([&] {
+    Link((std::u16string(u"#") + name).c_str());
+    LinkRun(u"link");
+  });
+}
+
+void AnchoredPicture(bool withBytes) {
+  _IRREGULARPICTUREFORMAT picture = ooxml_test::FloatingPicture(1);
+  _RECT band{0, 0, 1440, 1440};
+  picture.bands = &band;
+  AddIrregularPicture(&picture);
+  if (withBytes) {
+    const std::string png = PngImage(2, 2);
+    AddPictureStream(reinterpret_cast<const unsigned char*>(png.data()), static_cast<uint32_t>(png.size()),
+                     IMF_FORMAT(18));
+  }
+}
+
+struct LostCase {
+  const char* name;
+  std::function<void()> calls;  // after AddSection; each gives the bookmark "a"
+  const char* part;
+  const char* paragraph;  // XPath of the paragraph that must hold it
+  std::string expected;   // that paragraph's children (Children)
+  std::vector<std::u16string> names = {u"a"};  // given to AddBookmark
+};
+
+// Writes the case's document, after a link to "a", checks where the
+// bookmark went and that every bookmark and link is sound; returns the part.
+XmlPart WriteLostCase(const std::string& prefix, const LostCase& c) {
+  const BookmarkCalls calls{c.names, {u"a"}};
+  const Docx docx = WriteDocument(prefix + c.name + ".docx", [&] {
+    Section();
+    TextParagraph(u"start");
+    LinkTo(u"a");
+    c.calls();
+  });
+  EXPECT_EQ(Children(docx.Xml(c.part), c.paragraph), c.expected);
+  EXPECT_EQ(InternalLinkProblems(docx, &calls), std::vector<std::string>{});
+  return docx.Xml(c.part);
+}
+
+// A floating picture given while a text box is open takes the box's place
+// and destroys it: the bookmarks of the box, pending or placed, go into the
+// paragraph that anchored it, after the picture's run ("00", its drawing's
+// text). The first case is the four calls that freed
+// the box under a pending bookmark and then used it.
+TEST(PendingBookmarks, SurviveTheirTextBoxGivingWayToAPicture) {
+  using frame_test::PlainBox;
+  const std::vector<LostCase> cases = {
+      {"four_calls", [] {
+         _BOX box = PlainBox();
+         AddTextBox(&box);
+         AddBookmark(u"a");
+         AnchoredPicture(false);
+       },
+       "word/document.xml", "/w:document/w:body/w:p[3]", "a"},
+      {"picture_bytes_sent", [] {
+         _BOX box = PlainBox();
+         AddTextBox(&box);
+         AddBookmark(u"a");
+         AnchoredPicture(true);
+         AddTextBoxFinished();
+       },
+       "word/document.xml", "/w:document/w:body/w:p[3]", "00, a"},
+      {"paragraph_before_the_bookmark", [] {
+         _BOX box = PlainBox();
+         AddTextBox(&box);
+         Paragraph([] { AddBookmark(u"in"); TextRun(u"boxed"); });
+         AddBookmark(u"a");
+         AnchoredPicture(true);
+         AddTextBoxFinished();
+       },
+       "word/document.xml", "/w:document/w:body/w:p[3]", "00, in, a", {u"in", u"a"}},
+      {"in_a_header", [] {
+         AddHeader(LE_WHEREVISIBLE_DEFAULT);
+         _BOX box = PlainBox();
+         AddTextBox(&box);
+         AddBookmark(u"a");
+         AnchoredPicture(true);
+         AddTextBoxFinished();
+         ExitHeader();
+       },
+       "word/headerhId0.xml", "/w:hdr/w:p[1]", "00, a"},
+  };
+  for (const LostCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WriteLostCase("bookmarks_text_box_replaced_", c).Count("//w:txbxContent"), 0);
+  }
+}
+
+// A bookmark that no paragraph of the host's takes goes into the paragraph
+// nearest before it in reading order, or into the one its empty container
+// is given; none is lost.
+TEST(PendingBookmarks, GoWhereTheirContainerEnds) {
+  using frame_test::PlainBox;
+  using frame_test::TextBox;
+  const std::vector<LostCase> cases = {
+      {"empty_text_box", [] { TextBox(PlainBox(), [] { AddBookmark(u"a"); }); },
+       "word/document.xml", "//w:txbxContent/w:p", "a"},
+      {"text_box_ending_with_a_table", [] {
+         TextBox(PlainBox(), [] {
+           OneCellTable(2000, 0, 0, [] { Paragraph([] { TextRun(u"cell"); }); });
+           AddBookmark(u"a");
+         });
+       },
+       "word/document.xml", "//w:txbxContent//w:tc/w:p", "cell, a"},
+      {"empty_header", [] {
+         AddHeader(LE_WHEREVISIBLE_DEFAULT);
+         AddBookmark(u"a");
+         ExitHeader();
+       },
+       "word/headerhId0.xml", "/w:hdr/w:p", "a"},
+      {"footer_after_its_text", [] {
+         AddFooter(LE_WHEREVISIBLE_DEFAULT);
+         Paragraph([] { TextRun(u"foot"); });
+         AddBookmark(u"a");
+         ExitFooter();
+       },
+       "word/footerfId0.xml", "/w:ftr/w:p", "foot, a"},
+      {"section_with_no_paragraph", [] {
+         _SECTIONFORMAT format = ooxml_test::LetterPage();
+         AddSection(&format);
+         AddBookmark(u"a");
+         AddSection(&format);
+       },
+       "word/document.xml", "/w:document/w:body/w:p[4]", "a"},
+      {"table_with_no_rows", [] {
+         Paragraph([] { TextRun(u"before"); });
+         OpenOneColumnTable();
+         AddBookmark(u"a");
+         ExitTable(0);
+       },
+       "word/document.xml", "/w:document/w:body/w:p[3]", "before, a"},
+      {"cell_with_no_paragraph", [] { OneCellTable(2000, 0, 0, [] { AddBookmark(u"a"); }); },
+       "word/document.xml", "//w:tc/w:p", "a"},
+  };
+  for (const LostCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteLostCase("bookmarks_container_ends_", c);
+  }
+}
+
+// Given just before a table, a bookmark marks the table's first cell
+// paragraph, whether the library puts a spacer paragraph before the table
+// for its space before or not.
+TEST(PendingBookmarks, BeforeATableGoIntoItsFirstCell) {
+  for (const int32_t spaceBefore : {0, 240}) {
+    SCOPED_TRACE(spaceBefore);
+    const Docx docx = WriteDocument("bookmarks_before_a_table_" + std::to_string(spaceBefore) + ".docx", [&] {
+      Section();
+      Paragraph([] { TextRun(u"before"); });
+      AddBookmark(u"a");
+      OneCellTable(2000, spaceBefore, 240, [] { Paragraph([] { TextRun(u"cell"); }); });
+      Paragraph([] { TextRun(u"after"); });
+      LinkTo(u"a");
+    });
+    const XmlPart xml = docx.Xml("word/document.xml");
+    // "before", and the spacer that carries the space before.
+    EXPECT_EQ(xml.Count("/w:document/w:body/w:tbl/preceding-sibling::w:p"), spaceBefore > 0 ? 2 : 1);
+    EXPECT_EQ(Children(xml, "//w:tc/w:p"), "a, cell");
+    const BookmarkCalls calls{{u"a"}, {u"a"}};
+    EXPECT_EQ(InternalLinkProblems(docx, &calls), std::vector<std::string>{});
+  }
 }
 
 TEST(Bookmarks, WithoutADocumentTheCallFails) {

@@ -269,14 +269,20 @@ TEST(Diagnostics, BookmarksAndLinksThatGoNowhere) {
                  "{\"call\": \"AddTable\", \"table\": {\"justification\": -1}}\n"
                  "{\"call\": \"AddBookmark\", \"name\": \"in a dropped table\"}\n"
                  "{\"call\": \"ExitTable\"}\n"
-                 "{\"call\": \"ExitParagraph\"}\n");
+                 "{\"call\": \"AddHyperLink\", \"format\": {\"url\": \"#missing\"}}\n"
+                 "{\"call\": \"AddTextRun\", \"text\": \"link\", \"charFormat\": {}, \"inHyperlink\": true}\n"
+                 "{\"call\": \"ExitParagraph\"}\n"
+                 "{\"call\": \"AddBookmark\", \"name\": \"after the text\"}\n");
   EXPECT_EQ(DiagnosticsOfReplay(folder, {"b.jsonl", "-o", "b.docx"}),
             "call 3 AddBookmark: bookmark dropped: its name is null or empty\n"
             "call 5 AddHyperLink: hyperlink leads nowhere: its url is \"#\" without a name: the runs are "
             "written without a link\n"
             "call 6 AddTable: table dropped: no container takes it (the top is a paragraph)\n"
-            "call 7 AddBookmark: bookmark dropped: no paragraph, container or table is open (the top is a "
-            "dropped element: a table)\n");
+            "call 7 AddBookmark: bookmark placed outside: it was given inside an element the document "
+            "dropped (the top is a dropped element: a table)\n"
+            "call 13 GenerateOOXMLDocument: bookmark placed at the end: no paragraph of the host's came "
+            "after it (after_the_text)\n"
+            "call 13 GenerateOOXMLDocument: link leads nowhere: no bookmark of its name was given (missing)\n");
 }
 
 // The library records the calls of a host; replaying the record makes the
@@ -400,8 +406,8 @@ const std::vector<Mistake> kMistakes = {
      "FailingStyleCall.jsonl:1: AddParaStyle failed (ZANERR 0x8004DA14: AddParaStyle: a paragraph style "
      "needs a paragraph format); the document was discarded\n"},
     {"UncreatableOutput", kSection, {"-o", "no-such-folder/out.docx"}, 4,
-     "UncreatableOutput.jsonl:1: CreateOOXMLDocument returned false: no-such-folder/out.docx cannot be "
-     "created\n"},
+     "UncreatableOutput.jsonl:1: CreateOOXMLDocument returned false: cannot create "
+     "\"no-such-folder/out.docx\": No such file or directory\n"},
 };
 
 void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.name; }
@@ -450,10 +456,10 @@ TEST(ReplayMistakeOfOutput, MemoryBlockTooSmall) {
                          {"OOXMLWRITER_SETTING_Global_MaxOOXMLMemFileSizeGB=1"});
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.err,
-            "big.jsonl:3: GenerateOOXMLDocument (after the last line) returned false: the package could not "
-            "be written in full (the memory block may be too small: raise the setting "
-            "OOXMLWRITER_SETTING_Global_MaxOOXMLMemFileSizeGB (units of 2^20 bytes)); big.docx was not "
-            "written\n");
+            "big.jsonl:3: GenerateOOXMLDocument (after the last line) returned false: the package (more "
+            "than 1.0 MB) does not fit the memory block (1 MiB); raise the memory block setting "
+            "Global.MaxOOXMLMemFileSizeGB (the variable OOXMLWRITER_SETTING_Global_MaxOOXMLMemFileSizeGB, "
+            "units of 2^20 bytes); big.docx was not written\n");
   EXPECT_FALSE(fs::exists(folder + "/big.docx"));
 }
 

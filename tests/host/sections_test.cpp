@@ -193,7 +193,7 @@ TEST(Sections, BadRecordsDestroyTheDocument) {
   }
   _SECTIONFORMAT format = Letter();
   EXPECT_TRUE(ThrowsZanErr([&] { AddSection(&format); })) << "no document";
-  EXPECT_TRUE(ThrowsZanErr([] { SetEndSection(); })) << "no document";
+  EXPECT_FALSE(ThrowsZanErr([] { SetEndSection(); })) << "a call that only closes returns without a document";
 }
 
 // Lengths the schema holds only unsigned (page size, left and right

@@ -71,7 +71,7 @@ TEST(Styles, ParagraphAndCharacterStylesAreRegisteredAndReferred) {
   const XmlPart document = docx.Xml("word/document.xml");
   EXPECT_EQ(document.Value("//w:body/w:p[1]/w:pPr/w:pStyle/@w:val"), "Heading1");
   EXPECT_EQ(document.Value("//w:body/w:p[2]//w:rStyle/@w:val"), "EmphasisChar");
-  EXPECT_EQ(document.FlatOne("//w:body/w:p[3]/w:pPr/w:pStyle"), "w:pStyle{w:val=}");
+  EXPECT_EQ(document.Count("//w:body/w:p[3]/w:pPr/w:pStyle"), 0) << "an unregistered style is named nowhere";
 
   const XmlPart styles = docx.Xml("word/styles.xml");
   EXPECT_EQ(styles.FlatOne("//w:style[@w:styleId='Heading1']"),

@@ -25,9 +25,11 @@ done
 # The library's own dependencies come from dpkg-shlibdeps; the others need
 # the library of exactly their version.
 runtime_depends="$(field libooxmlwriter0 Depends)"
-for library in libc6 libstdc++6 libxml2 zlib1g; do
+for library in libc6 libstdc++6 zlib1g; do
   [[ "$runtime_depends" == *"$library ("* ]] || fail "libooxmlwriter0 does not depend on $library: $runtime_depends"
 done
+# The library writes its XML itself: libxml2 is the tests' alone.
+[[ "$runtime_depends" != *"libxml2"* ]] || fail "libooxmlwriter0 depends on libxml2: $runtime_depends"
 [[ "$(field libooxmlwriter-dev Depends)" == "libooxmlwriter0 (= $version)" ]] ||
   fail "libooxmlwriter-dev: $(field libooxmlwriter-dev Depends)"
 [[ "$(field ooxmlwriter-tools Depends)" == "libooxmlwriter0 (= $version), libc6 ("* ]] ||

@@ -91,7 +91,7 @@ std::string Shape(const ElementList& content) {
   return out;
 }
 
-Paragraph& LastParagraphOf(const ElementList& content) {
+Paragraph& LastBlock(const ElementList& content) {
   return static_cast<Paragraph&>(*content.back());
 }
 
@@ -109,14 +109,14 @@ TEST(BlockContainers, PlaceContentByEachContainersRule) {
   const std::vector<Case> cases = {
       {"an anchor paragraph gives its runs to the next paragraph",
        [](const auto& document, Container& c) {
-         Float(c.blocks->PlaceFloating(document), "a");
+         Float(c.blocks->PlaceFloating(document, FloatingKind::kTextBox), "a");
          c.blocks->AddParagraph(document, TextParagraph("b"));
        },
        {"[@ab]", "[@ab]", "[@a][b]", "[@a][b]", "[@ab]"}},
       {"two floating objects in a row",
        [](const auto& document, Container& c) {
-         Float(c.blocks->PlaceFloating(document), "a");
-         Float(c.blocks->PlaceFloating(document), "b");
+         Float(c.blocks->PlaceFloating(document, FloatingKind::kTextBox), "a");
+         Float(c.blocks->PlaceFloating(document, FloatingKind::kTextBox), "b");
        },
        {"[@a@b]", "[@a@b]", "[@a][@b]", "[@a][@b]", "[@a@b]"}},
       {"a host paragraph of floating runs only is kept: it is a blank line",
@@ -128,18 +128,34 @@ TEST(BlockContainers, PlaceContentByEachContainersRule) {
        {"[@a][b]", "[@a][b]", "[@a][b]", "[@a][b]", "[@a][b]"}},
       {"an anchor paragraph with space before keeps its place where that counts",
        [](const auto& document, Container& c) {
-         Float(c.blocks->PlaceFloating(document), "a");
-         LastParagraphOf(*c.content).paragraphProperties.spacing.before = 120;
+         Float(c.blocks->PlaceFloating(document, FloatingKind::kTextBox), "a");
+         LastBlock(*c.content).paragraphProperties.spacing.before = 120;
          c.blocks->AddParagraph(document, TextParagraph("b"));
        },
        {"[@a][b]", "[@a][b]", "[@a][b]", "[@a][b]", "[@ab]"}},
       {"a table after the anchor paragraph keeps it",
        [](const auto& document, Container& c) {
-         Float(c.blocks->PlaceFloating(document), "a");
+         Float(c.blocks->PlaceFloating(document, FloatingKind::kTextBox), "a");
          c.blocks->AddTable(std::make_unique<Table>());
          c.blocks->AddParagraph(document, TextParagraph("b"));
        },
        {"[@a]T[b]", "[@a]T[b]", "[@a]T[b]", "[@a]T[b]", "[@a]T[b]"}},
+      // Only the paragraph the content ends with is an anchor paragraph.
+      {"a floating object after a table is anchored after it",
+       [](const auto& document, Container& c) {
+         Float(c.blocks->PlaceFloating(document, FloatingKind::kTextBox), "a");
+         c.blocks->AddTable(std::make_unique<Table>());
+         Float(c.blocks->PlaceFloating(document, FloatingKind::kLine), "b");
+       },
+       {"[@a]T[@b]", "[@a]T[@b]", "[@a]T[@b]", "[@a]T[@b]", "[@a]T[@b]"}},
+      // A picture gets a paragraph of its own, which takes in an anchor
+      // paragraph before it where the container's rule says so.
+      {"a picture after a text box",
+       [](const auto& document, Container& c) {
+         Float(c.blocks->PlaceFloating(document, FloatingKind::kTextBox), "a");
+         Float(c.blocks->PlaceFloating(document, FloatingKind::kPicture), "b");
+       },
+       {"[@a@b]", "[@a@b]", "[@a][@b]", "[@a][@b]", "[@a@b]"}},
       {"a picture paragraph that lost its run is taken back",
        [](const auto& document, Container& c) {
          c.blocks->AddParagraph(document, TextParagraph("a"));
@@ -163,8 +179,8 @@ TEST(BlockContainers, SectionAnchorParagraphHasASmallMarkOthersNone) {
   const WordProcessingMLDocument document;
   for (const std::string kind : {"section", "footnote", "cell", "text box", "header"}) {
     Container c = Make(kind);
-    c.blocks->PlaceFloating(document);
-    const Paragraph& anchor = LastParagraphOf(*c.content);
+    c.blocks->PlaceFloating(document, FloatingKind::kTextBox);
+    const Paragraph& anchor = LastBlock(*c.content);
     EXPECT_TRUE(anchor.madeForAnchors) << kind;
     const int32_t expected = kind == "section" ? 2 : kUnset;
     EXPECT_EQ(anchor.paragraphProperties.runProperties->size.value, expected) << kind;
@@ -181,20 +197,6 @@ TEST(BlockContainers, RemovesOnlyAnEmptyLastParagraph) {
     c.blocks->AddTable(std::make_unique<Table>());
     EXPECT_FALSE(c.blocks->RemoveLastParagraph(*empty)) << kind;  // not the last element
     EXPECT_EQ(Shape(*c.content), "[a][]T") << kind;
-  }
-}
-
-TEST(BlockContainers, NextParagraphIsSeenOnceAsStored) {
-  const WordProcessingMLDocument document;
-  for (const std::string kind : {"section", "footnote", "cell", "text box", "header"}) {
-    Container c = Make(kind);
-    Float(c.blocks->PlaceFloating(document), "a");
-    std::vector<Paragraph*> seen;
-    c.blocks->WhenNextParagraph([&](Paragraph& paragraph) { seen.push_back(&paragraph); });
-    Paragraph* first = c.blocks->AddParagraph(document, TextParagraph("b"));
-    c.blocks->AddParagraph(document, TextParagraph("c"));
-    ASSERT_EQ(seen.size(), 1u) << kind;
-    EXPECT_EQ(seen[0], first) << kind;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "docx.h"
+#include "written_xml.h"
 #include "parts/wordprocessingml_document.h"
 
 using namespace ooxml;
@@ -97,7 +98,7 @@ TEST(NumberingPart, StartedListsNeverShare) {
 TEST(NumberingPart, DefinitionsBeforeInstances) {
   WordProcessingMLDocument document;
   WordProcessingMLNumbering numbering;
-  EXPECT_EQ(ooxml_test::FlatNode(xmlDocGetRootElement(numbering.BuildXml(document, nullptr, nullptr).get())),
+  EXPECT_EQ(ooxml_test::FlatNode(xmlDocGetRootElement(ooxml_test::WrittenPart(document, numbering).doc())),
             "w:numbering");
   Level level;
   level.start.value = 0;
@@ -106,8 +107,8 @@ TEST(NumberingPart, DefinitionsBeforeInstances) {
   numbering.RegisterListLevel(level);
   level.levelText.value = "(%1)";
   numbering.RegisterListLevel(level);
-  XmlDoc xml = numbering.BuildXml(document, nullptr, nullptr);
-  EXPECT_EQ(ooxml_test::FlatNode(xmlDocGetRootElement(xml.get())),
+  const ooxml_test::XmlPart xml = ooxml_test::WrittenPart(document, numbering);
+  EXPECT_EQ(ooxml_test::FlatNode(xmlDocGetRootElement(xml.doc())),
             "w:numbering/("
             "w:abstractNum{w:abstractNumId=1}/(w:lvl{w:ilvl=0}/(w:start{w:val=0},"
             "w:numFmt{w:val=decimal},w:lvlText{w:val=%1.})),"

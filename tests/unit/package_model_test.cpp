@@ -77,7 +77,7 @@ TEST(PackageRelationships, WrittenInPackedIdOrder) {
   const char* image = WritePart(package, "/word/media/image1.png", "png", "image/png");
   // "prId" is used first, on the package; so its group comes first on the
   // document too, though "rId" is added there earlier.
-  EXPECT_NE(PackageAddRelationship(package, nullptr, "prId1", document, "t:doc"), kPackageNone);
+  EXPECT_NE(PackageAddRelationship(package, nullptr, "prId1", document, "t:doc"), kRelationshipNone);
   struct Case {
     const char* id;
     const char* target;
@@ -96,13 +96,13 @@ TEST(PackageRelationships, WrittenInPackedIdOrder) {
       {"12", image, true},          // empty prefix
   };
   for (const Case& c : cases) {
-    uint32_t packed = PackageAddRelationship(package, document, c.id, c.target, "t:x");
-    EXPECT_EQ(packed != kPackageNone, c.accepted) << c.id;
+    uint64_t packed = PackageAddRelationship(package, document, c.id, c.target, "t:x");
+    EXPECT_EQ(packed != kRelationshipNone, c.accepted) << c.id;
   }
-  EXPECT_EQ(PackageAddRelationship(package, "word/missing.xml", "rId1", styles, "t:x"), kPackageNone);
-  EXPECT_NE(PackageAddRelationship(package, styles, "rId2", image, "t:x"), kPackageNone);  // other source
+  EXPECT_EQ(PackageAddRelationship(package, "word/missing.xml", "rId1", styles, "t:x"), kRelationshipNone);
+  EXPECT_NE(PackageAddRelationship(package, styles, "rId2", image, "t:x"), kRelationshipNone);  // other source
   EXPECT_NE(PackageAddExternalRelationship(package, document, "rId5", "https://example.com/?a=1&b=2"),
-            kPackageNone);
+            kRelationshipNone);
   ASSERT_EQ(memory.Close(), kPackageOk);
   auto contents = ReadZip(memory.Bytes());
   EXPECT_EQ(contents["_rels/.rels"],
@@ -133,17 +133,29 @@ TEST(PackageRelationships, AddedOrderDoesNotMatter) {
                          Rel("rId10", "t", "a.xml") + "</Relationships>");
 }
 
-TEST(PackageRelationships, IdPrefixTableHoldsAtMost65535Prefixes) {
+// Ids beyond the 16 bits of number and of prefix index that a narrower
+// packing would give: every one is kept, written back as given, in order.
+TEST(PackageRelationships, IdsAreNotCappedAt65535NumbersOrPrefixes) {
   MemoryPackage memory(64u << 20);
   const char* part = WritePart(memory.package, "a.xml", "");
-  for (uint32_t i = 0; i < kMaxIdPrefixes; ++i) {
+  constexpr uint32_t kPrefixes = 65537;
+  for (uint32_t i = 0; i < kPrefixes; ++i) {
     std::string id = "p" + std::to_string(i) + "x";  // trailing letter: all of it is prefix
-    ASSERT_NE(PackageAddRelationship(memory.package, nullptr, id.c_str(), part, "t"), kPackageNone) << i;
+    ASSERT_NE(PackageAddRelationship(memory.package, nullptr, id.c_str(), part, "t"), kRelationshipNone) << i;
   }
-  EXPECT_EQ(PackageAddRelationship(memory.package, nullptr, "new", part, "t"), kPackageNone);
-  EXPECT_NE(PackageAddRelationship(memory.package, nullptr, "p7x1", part, "t"), kPackageNone);  // known prefix
+  const char* source = WritePart(memory.package, "b.xml", "");
+  for (const char* id : {"dhId4294967294", "dhId65536", "dhId65535", "dhId65534", "dhId4294967295", "dhId1"})
+    ASSERT_NE(PackageAddRelationship(memory.package, source, id, part, "t"), kRelationshipNone) << id;
+  EXPECT_EQ(PackageAddRelationship(memory.package, source, "dhId065536", part, "t"), kRelationshipNone)
+      << "the same number as dhId65536";
   ASSERT_EQ(memory.Close(), kPackageOk);
-  EXPECT_NO_THROW(ParseZip(memory.Bytes()));
+  auto contents = ReadZip(memory.Bytes());
+  EXPECT_NE(contents["_rels/.rels"].find(Rel("p65536x", "t", "a.xml")), std::string::npos);
+  // 4294967295 does not fit the number: it is a prefix of its own, after dhId.
+  EXPECT_EQ(contents["_rels/b.xml.rels"],
+            std::string(kRelsStart) + Rel("dhId1", "t", "a.xml") + Rel("dhId65534", "t", "a.xml") +
+                Rel("dhId65535", "t", "a.xml") + Rel("dhId65536", "t", "a.xml") +
+                Rel("dhId4294967294", "t", "a.xml") + Rel("dhId4294967295", "t", "a.xml") + "</Relationships>");
 }
 
 TEST(PackageRelationships, RelativeTargets) {
@@ -197,11 +209,11 @@ TEST(PackageModel, UnusableArgumentsAreRefused) {
   EXPECT_EQ(PackageCreatePart(package, nullptr, "t"), nullptr);
   EXPECT_EQ(PackageCreatePart(package, "/", "t"), nullptr);  // empty name
   EXPECT_EQ(PackageCreatePart(package, "[Content_Types].xml", "t"), nullptr);
-  EXPECT_EQ(PackageAddRelationship(package, nullptr, nullptr, part, "t"), kPackageNone);
-  EXPECT_EQ(PackageAddRelationship(package, nullptr, "rId1", nullptr, "t"), kPackageNone);
-  EXPECT_EQ(PackageAddRelationship(package, nullptr, "rId1", part, nullptr), kPackageNone);
-  EXPECT_EQ(PackageAddExternalRelationship(package, nullptr, "rId1", nullptr), kPackageNone);
-  EXPECT_EQ(PackageAddRelationship(nullptr, nullptr, "rId1", part, "t"), kPackageNone);
+  EXPECT_EQ(PackageAddRelationship(package, nullptr, nullptr, part, "t"), kRelationshipNone);
+  EXPECT_EQ(PackageAddRelationship(package, nullptr, "rId1", nullptr, "t"), kRelationshipNone);
+  EXPECT_EQ(PackageAddRelationship(package, nullptr, "rId1", part, nullptr), kRelationshipNone);
+  EXPECT_EQ(PackageAddExternalRelationship(package, nullptr, "rId1", nullptr), kRelationshipNone);
+  EXPECT_EQ(PackageAddRelationship(nullptr, nullptr, "rId1", part, "t"), kRelationshipNone);
   EXPECT_EQ(PackageOpenPartStream(package, nullptr, 0), nullptr);
   EXPECT_EQ(PackageOpenPartStream(package, "missing.xml", 0), nullptr);
   EXPECT_EQ(PackageErrorCode(package), kPackageOk);  // asking for a missing part writes nothing
@@ -214,7 +226,7 @@ TEST(PackageModel, LongNamesAndIdsSurviveWhole) {
   std::string name = "word/" + std::string(600, 'n') + ".xml";
   std::string id = "rId" + std::string(600, 'i') + std::string(30, '9');  // number far too large
   const char* part = WritePart(memory.package, name.c_str(), "<x/>");
-  ASSERT_NE(PackageAddRelationship(memory.package, nullptr, id.c_str(), part, "t"), kPackageNone);
+  ASSERT_NE(PackageAddRelationship(memory.package, nullptr, id.c_str(), part, "t"), kRelationshipNone);
   ASSERT_EQ(memory.Close(), kPackageOk);
   auto contents = ReadZip(memory.Bytes());
   EXPECT_EQ(contents[name], "<x/>");

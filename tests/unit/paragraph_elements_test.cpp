@@ -10,6 +10,7 @@
 #include "elements/level.h"
 #include "elements/paragraph_properties.h"
 #include "parts/wordprocessingml_document.h"
+#include "written_xml.h"
 
 using namespace ooxml;
 
@@ -17,18 +18,10 @@ namespace {
 
 class ParagraphElements : public testing::Test {
  protected:
-  ParagraphElements() : xml(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"))) {
-    root = xmlNewDocNode(xml.get(), nullptr, reinterpret_cast<const xmlChar*>("root"), nullptr);
-    xmlDocSetRootElement(xml.get(), root);
-  }
   // The element's node in one-line form, or "" when it writes none.
-  std::string Flat(const Element& element) {
-    return ooxml_test::FlatNode(element.Write(document, root));
-  }
+  std::string Flat(const Element& element) { return ooxml_test::WrittenFlat(document, element); }
 
   WordProcessingMLDocument document;
-  XmlDoc xml;
-  xmlNodePtr root = nullptr;
 };
 
 struct Row {
@@ -246,7 +239,7 @@ TEST_F(ParagraphElements, WhatMakesParagraphPropertiesSet) {
       {[&] { ParagraphProperties p; p.noFrame = true; p.frame.Edit().x = 1; return Flat(p); }, ""},
       // An unknown style: the required value is the identifier prefix alone.
       {[&] { ParagraphProperties p; p.styleId = 3; p.justify.value = 0; return Flat(p); },
-       "w:pPr/(w:pStyle{w:val=},w:jc{w:val=left})"},
+       "w:pPr/(w:jc{w:val=left})"},  // style 3 is not registered: no w:pStyle
   });
 }
 
@@ -263,8 +256,8 @@ TEST_F(ParagraphElements, MarkOfAParagraphStyleThatDropsRunFonts) {
                      "w:eastAsia=Arial},w:sz{w:val=24}))");
   p.styleId = 4;
   EXPECT_EQ(Flat(p), "w:pPr/(w:pStyle{w:val=Drops},w:rPr/(w:sz{w:val=24}))");
-  p.styleId = 5;  // not registered: the style's font too
-  EXPECT_EQ(Flat(p), "w:pPr/(w:pStyle{w:val=},w:rPr/(w:sz{w:val=24}))");
+  p.styleId = 5;  // not registered: no w:pStyle, and the font goes as with a style that drops it
+  EXPECT_EQ(Flat(p), "w:pPr/(w:rPr/(w:sz{w:val=24}))");
 }
 
 TEST_F(ParagraphElements, LevelChildrenInSchemaOrder) {

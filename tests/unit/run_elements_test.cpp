@@ -13,6 +13,7 @@
 #include "elements/soft_hyphen.h"
 #include "elements/text_run.h"
 #include "parts/wordprocessingml_document.h"
+#include "written_xml.h"
 
 using namespace ooxml;
 
@@ -21,13 +22,7 @@ namespace {
 // What `element` writes under an empty root, one line per top node.
 std::string Written(const Element& element) {
   WordProcessingMLDocument document;
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("root", &root);
-  element.Write(document, root);
-  std::string out;
-  for (xmlNodePtr node = root->children; node; node = node->next)
-    out += (out.empty() ? "" : " ") + ooxml_test::FlatNode(node);
-  return out;
+  return ooxml_test::WrittenFlat(document, element);
 }
 
 template <class T>
@@ -39,6 +34,27 @@ std::vector<std::string> EachValue(int32_t from, int32_t to) {
     out.push_back(Written(element));
   }
   return out;
+}
+
+// An element needs no document to be written: the bare write context
+// answers as a document without styles would.
+TEST(RunElements, WrittenWithoutADocument) {
+  StringSink sink;
+  XmlWriter out(sink);
+  WriteContext context(out);
+  Bold bold;
+  bold.value = 1;
+  TextRun run;
+  run.runProperties.characterStyleId = 3;  // no such style: no "w:rStyle"
+  run.runProperties.bold.value = 0;
+  run.Append(std::make_unique<RunText>("a<b"));
+  EXPECT_TRUE(bold.Write(context));
+  EXPECT_TRUE(run.Write(context));
+  EXPECT_FALSE(Bold().Write(context));
+  out.Flush();
+  EXPECT_EQ(sink.text,
+            "<w:b w:val=\"true\"/><w:r><w:rPr><w:b w:val=\"false\"/></w:rPr>"
+            "<w:t xml:space=\"preserve\">a&lt;b</w:t></w:r>");
 }
 
 TEST(RunElements, ValueTables) {
@@ -121,10 +137,9 @@ TEST(RunElements, FontsFallBackToTheMainName) {
 // Writes the properties as the runs of a style without run fonts do.
 std::string WrittenWithoutMainFont(const RunProperties& properties) {
   WordProcessingMLDocument document;
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("root", &root);
-  properties.Write(document, root, RunProperties::MainFont::kDrop);
-  return root->children ? ooxml_test::FlatNode(root->children) : "";
+  return ooxml_test::WrittenFlat(document, [&](WriteContext& context) {
+    properties.Write(context, RunProperties::MainFont::kDrop);
+  });
 }
 
 TEST(RunElements, PropertiesWithoutTheMainFont) {

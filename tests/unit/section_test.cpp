@@ -10,6 +10,7 @@
 #include "docx.h"
 #include "elements/section.h"
 #include "parts/wordprocessingml_document.h"
+#include "written_xml.h"
 
 using namespace ooxml;
 using ooxml_test::FlatNode;
@@ -19,9 +20,9 @@ namespace {
 // The section's "w:sectPr" as one line, written as the body's last child.
 std::string FlatProperties(const Section& section) {
   WordProcessingMLDocument document;
-  xmlNodePtr root = nullptr;
-  XmlDoc doc = NewPartDocument("w:body", &root);
-  return FlatNode(section.Write(document, root, true));
+  const auto nodes =
+      ooxml_test::WrittenNodes(document, [&](WriteContext& context) { section.Write(context, true); });
+  return nodes.empty() ? "" : nodes.back();
 }
 
 TEST(SectionProperties, FootnoteNumbering) {
@@ -114,7 +115,6 @@ TEST(SectionProperties, NewParagraphTakesTheRunsOfAnAnchorParagraph) {
 
     EXPECT_EQ(section.children.size(), c.contentSize) << c.what;
     EXPECT_EQ(stored->children.size(), c.newParagraphRuns) << c.what;
-    EXPECT_EQ(section.lastParagraph, stored) << c.what;
     EXPECT_EQ(section.Last(), stored) << c.what;
     EXPECT_EQ(section.holdsFramedParagraph, c.holdsFramedParagraph) << c.what;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "docx.h"
+#include "written_xml.h"
 #include "parts/namespaces.h"
 #include "parts/wordprocessingml_document.h"
 
@@ -14,19 +15,8 @@ namespace {
 
 class StylesPart : public testing::Test {
  protected:
-  // The part as it is saved (with the "w" prefix declared).
-  ooxml_test::XmlPart Build() {
-    XmlDoc xml = styles.BuildXml(document, nullptr, nullptr);
-    xmlNodePtr root = xmlDocGetRootElement(xml.get());
-    xmlNewNs(root, reinterpret_cast<const xmlChar*>(uri::kWordMain),
-             reinterpret_cast<const xmlChar*>("w"));
-    xmlChar* text = nullptr;
-    int size = 0;
-    xmlDocDumpMemory(xml.get(), &text, &size);
-    std::string saved(reinterpret_cast<const char*>(text), size);
-    xmlFree(text);
-    return ooxml_test::XmlPart(saved);
-  }
+  // The part as it is saved.
+  ooxml_test::XmlPart Build() { return ooxml_test::WrittenPart(document, styles); }
   // One "w:style" without its properties: id, type, default, name, basedOn, link.
   static std::string Head(const ooxml_test::XmlPart& xml, const std::string& id) {
     const std::string style = "//w:style[@w:styleId='" + id + "']";
@@ -90,7 +80,7 @@ TEST_F(StylesPart, PrefixGoesInFrontOfEveryIdentifierAndName) {
   EXPECT_EQ(Head(xml, "MyDocNormal"), "paragraph default name=My Doc Normal");
   EXPECT_EQ(Head(xml, "MyDocDefaultParagraphFont"), "character default name=My Doc Default Paragraph Font");
   EXPECT_EQ(styles.ParagraphStyleReference(3), "MyDocHeading1");
-  EXPECT_EQ(styles.ParagraphStyleReference(4), "MyDoc");
+  EXPECT_EQ(styles.ParagraphStyleReference(4), "") << "not the prefix alone";
 }
 
 TEST_F(StylesPart, LinkedCharacterStyleIsWrittenWithItsParagraphStyle) {

@@ -131,7 +131,6 @@ int main(int argc, char** argv) {
     std::printf("%s: %llu bytes\n", path.c_str(), static_cast<unsigned long long>(size));
     return replay::kSucceeded;
   } catch (const replay::Failure& failure) {
-    replayer.Discard();
     progress.Clear();
     std::fprintf(stderr, "%s\n", failure.what());
     return failure.status;

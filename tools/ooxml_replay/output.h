@@ -1,9 +1,9 @@
-// Where the replayed package goes. In file mode the library writes OUT
-// itself, through a temporary file that replaces OUT only when the package
-// is complete (and goes with a document that fails or is never finished);
-// in memory mode it hands its bytes to stream services registered here,
-// which are written to "OUT.partial" and renamed to OUT. Either way a failed
-// replay leaves no output and an earlier OUT untouched.
+// Where the replayed package goes. The library writes OUT itself, through
+// its file destination: a temporary file that replaces OUT only when the
+// package is complete (and goes with a document that fails or is never
+// finished). In memory mode the package is built in memory and handed to
+// the library's default stream-file service, which writes OUT the same way.
+// Either way a failed replay leaves no output and an earlier OUT untouched.
 #pragma once
 
 #include <cstdint>
@@ -23,17 +23,13 @@ class Output {
   const std::string& path() const { return path_; }
   bool memory() const { return memory_; }
   // The destination to give CreateOOXMLDocument (UTF-8).
-  std::string LibraryName() const;
-  // Puts the finished package at `path` (memory mode) and returns its
-  // size. Throws std::runtime_error with the reason when it cannot.
+  const std::string& LibraryName() const { return path_; }
+  // The size of the finished package at `path`. Throws std::runtime_error
+  // with the reason when it cannot be read.
   uint64_t Commit();
-  // Drops what memory mode received. A document still open in file mode
-  // takes its temporary file with it when the library closes it.
-  void Discard();
 
  private:
   std::string path_;
-  std::string partial_;  // memory mode only
   bool memory_;
 };
 

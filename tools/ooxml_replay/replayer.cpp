@@ -31,6 +31,15 @@ std::string Hex(uint32_t value) {
   return text;
 }
 
+// Why the library's `call` returned false, without the call's name in
+// front ("CreateOOXMLDocument: cannot create ..." gives "cannot create ...").
+std::string FalseReason(std::string_view call) {
+  std::string reason = OOXMLLastError();
+  const std::string head = std::string(call) + ": ";
+  if (reason.compare(0, head.size(), head) == 0) reason.erase(0, head.size());
+  return reason.empty() ? "no reason given" : reason;
+}
+
 // Makes a library call; what it throws ends the replay with the reason.
 template <class F>
 void CallLibrary(const Replayer::Context& context, std::string_view name, F&& call) {
@@ -167,7 +176,7 @@ void Replayer::Create(const std::optional<std::string>& scriptPath, uint64_t lin
   bool created = false;
   CallLibrary(Context{"", options_.script + ":" + std::to_string(line)}, "CreateOOXMLDocument",
               [&] { created = CreateOOXMLDocument(name.c_str()); });
-  if (!created) Fail(kOutputFailed, line, "CreateOOXMLDocument returned false: " + output_->path() + " cannot be created");
+  if (!created) Fail(kOutputFailed, line, "CreateOOXMLDocument returned false: " + FalseReason("CreateOOXMLDocument"));
 }
 
 void Replayer::Generate(uint64_t line, bool explicitCall) {
@@ -176,13 +185,16 @@ void Replayer::Generate(uint64_t line, bool explicitCall) {
   CallLibrary(Context{"", options_.script + ":" + std::to_string(line)}, name,
               [&] { generated = GenerateOOXMLDocument(); });
   generated_ = true;
-  if (!generated)
+  if (!generated) {
+    // The library names the setting; the tool says how to give it.
+    const std::string reason = FalseReason("GenerateOOXMLDocument");
+    const bool blockTooSmall = reason.find("Global.MaxOOXMLMemFileSizeGB") != std::string::npos;
     Fail(kOutputFailed, line,
-         name + " returned false: the package could not be written in full (" +
-             (output_->memory() ? "the memory block may be too small: raise the setting "
-                                  "OOXMLWRITER_SETTING_Global_MaxOOXMLMemFileSizeGB (units of 2^20 bytes)"
-                                : "an I/O error while writing " + output_->path()) +
-             "); " + output_->path() + " was not written");
+         name + " returned false: " + reason +
+             (blockTooSmall ? " (the variable OOXMLWRITER_SETTING_Global_MaxOOXMLMemFileSizeGB, units of 2^20 bytes)"
+                            : "") +
+             "; " + output_->path() + " was not written");
+  }
 }
 
 void Replayer::Line(std::string_view text, uint64_t number) {
@@ -253,10 +265,6 @@ std::pair<std::string, uint64_t> Replayer::Finish() {
   } catch (const std::exception& error) {
     throw Failure(kOutputFailed, error.what());
   }
-}
-
-void Replayer::Discard() {
-  if (output_) output_->Discard();
 }
 
 }  // namespace replay

@@ -45,8 +45,6 @@ class Replayer {
   // After the last line: generates the document unless the script did, and
   // moves the package into place. Returns the output path and its size.
   std::pair<std::string, uint64_t> Finish();
-  // Removes any partial output after a failure.
-  void Discard();
 
   struct Context;
 
