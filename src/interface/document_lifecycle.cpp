@@ -10,6 +10,7 @@
 
 #include "host/host.h"
 #include "interface/bookmark_placement.h"
+#include "interface/deflate_thread.h"
 #include "interface/session.h"
 #include "interface/trace.h"
 #include "package/file_destination.h"
@@ -172,7 +173,10 @@ extern "C" OOXMLWRITER_API bool GenerateOOXMLDocument() {
     DiagnoseUnregisteredStyles(session);
     if (!document.package) throw std::logic_error("the document has no package (its destination could not be opened)");
     PlaceStillWaitingBookmarks(session);
-    SaveDocumentParts(document);
+    {
+      const DeflateThreadScope deflateThread(document.package);
+      SaveDocumentParts(document);
+    }
     Package* package = std::exchange(document.package, nullptr);
     // Any byte that did not reach the destination makes the package unusable:
     // it is reported, and a memory block is then not delivered at all.

@@ -2,6 +2,7 @@
 // relationships, and the open and close of a package.
 #include <algorithm>
 
+#include "package/deflate_worker.h"
 #include "package/package_internal.h"
 
 namespace ooxml {
@@ -172,6 +173,7 @@ uint64_t PackageAddExternalRelationship(Package* package, const char* source, co
 
 uint32_t PackageClose(Package* package, int compactAlways) {
   if (!package) return kPackageIoError;
+  PackageStopDeflateWorker(package);
   // A stream still open here (a part writer left by an exception) is
   // finished so that its entry is whole, and detached from the package.
   DetachOpenStreams(*package);
@@ -190,8 +192,20 @@ uint32_t PackageClose(Package* package, int compactAlways) {
   return result;
 }
 
+bool PackageStartDeflateWorker(Package* package) {
+  if (!package || package->deflateWorker) return false;
+  package->deflateWorker = DeflateWorker::Start();
+  return package->deflateWorker != nullptr;
+}
+
+void PackageStopDeflateWorker(Package* package) {
+  if (package) package->deflateWorker.reset();
+}
+
 uint32_t PackageErrorCode(const Package* package) {
-  return package ? package->io.errorCode : kPackageIoError;
+  if (!package) return kPackageIoError;
+  DrainDeflateWorker(*package);
+  return package->io.errorCode;
 }
 
 }  // namespace ooxml

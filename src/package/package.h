@@ -100,6 +100,16 @@ uint64_t PackageAddRelationship(Package* package, const char* source, const char
 uint64_t PackageAddExternalRelationship(Package* package, const char* source, const char* id,
                                         const char* targetUri);
 
+// From here until PackageStopDeflateWorker or PackageClose, the part streams
+// deflate on a thread of their own while the caller writes on: the package
+// is byte for byte the one the caller's thread alone writes. False, and the
+// streams go on in the caller's thread, when no thread can be started (or
+// one runs already).
+bool PackageStartDeflateWorker(Package* package);
+// Waits for everything written so far to reach the stream and joins the
+// thread; nothing when there is none.
+void PackageStopDeflateWorker(Package* package);
+
 // Writes the content types, the relationship parts and the ZIP directory,
 // closes the I/O context and frees the package. Returns the error code: 0
 // only when every byte of the package reached its destination.

@@ -155,6 +155,8 @@ struct PartStream {
 
 inline const char kContentTypesName[] = "[Content_Types].xml";
 
+class DeflateWorker;
+
 struct Package {
   PackageIo io;
   SortedTable<PartEntry, &PartEntry::name> parts;
@@ -181,11 +183,13 @@ struct Package {
   // document opens a stream per image and part, and allocating them afresh
   // each time also grows and trims the heap around a large element tree.
   std::array<PartStream*, 2> spareStreams{};
+  // Set while the part streams deflate on a thread of their own.
+  std::unique_ptr<DeflateWorker> deflateWorker;
 
-  Package() = default;
+  Package();
   Package(const Package&) = delete;
   Package& operator=(const Package&) = delete;
-  ~Package();  // frees the spare streams
+  ~Package();  // stops the worker, frees the spare streams
 };
 
 // Records the first failure; later ones keep it.
@@ -205,6 +209,13 @@ void FlushPartStream(PartStream& stream);
 void FinishContainer(Package& package, bool compactAlways);
 
 // part_stream.cpp
+// Deflates one write (or, with endsWrite false, the first part of one whose
+// rest follows) into the stream's segment; returns the bytes taken, fewer
+// once the package's error code is set.
+uint32_t DeflateIntoSegment(PartStream& stream, const uint8_t* bytes, uint32_t length, bool endsWrite);
+// Waits until the worker, if there is one, has written everything queued:
+// the segments and the I/O head are then the caller's.
+void DrainDeflateWorker(const Package& package);
 // Finishes every stream still open and detaches it: later writes take
 // nothing, and its close only frees it.
 void DetachOpenStreams(Package& package);

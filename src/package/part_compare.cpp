@@ -40,8 +40,10 @@ struct Inflater {
 
 PartComparison PackageComparePartData(Package* package, const char* partName, const void* bytes,
                                       uint32_t length) {
-  if (!package || !partName || (!bytes && length > 0) || package->io.errorCode != kPackageOk)
-    return PartComparison::kDifferent;
+  if (!package || !partName || (!bytes && length > 0)) return PartComparison::kDifferent;
+  // The read-back moves the stream: the deflate thread must be idle.
+  DrainDeflateWorker(*package);
+  if (package->io.errorCode != kPackageOk) return PartComparison::kDifferent;
   const PartEntry* part = package->parts.Find(partName);
   if (!part || part->dataSegment == kPackageNone || part->dataSegment == kEntryStreamOpen)
     return PartComparison::kDifferent;

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "package/deflate_worker.h"
+
 namespace ooxml {
 
 namespace {
@@ -88,6 +90,7 @@ void FinishPartStream(PartStream& stream) {
 
 PartStream* PackageOpenPartStream(Package* package, const char* partName, int forRelationships) {
   if (!package || !partName) return nullptr;
+  DrainDeflateWorker(*package);
   bool relationships = forRelationships != 0;
   uint32_t* record = EntryRecord(*package, partName, relationships);
   if (!record || *record == kEntryStreamOpen) return nullptr;
@@ -133,27 +136,44 @@ PartStream* PackageOpenPartStream(Package* package, const char* partName, int fo
   return stream;
 }
 
-uint32_t PartStreamWrite(PartStream* stream, const void* bytes, uint32_t length) {
-  if (!stream || !stream->package || (!bytes && length > 0)) return 0;
-  Package& package = *stream->package;
-  const Bytef* input = static_cast<const Bytef*>(bytes);
+uint32_t DeflateIntoSegment(PartStream& stream, const uint8_t* bytes, uint32_t length, bool endsWrite) {
+  Package& package = *stream.package;
+  const Bytef* input = bytes;
   uint32_t left = length;
   while (left > 0 && package.io.errorCode == kPackageOk) {
-    z_stream& zip = stream->zip;
+    z_stream& zip = stream.zip;
     zip.next_in = const_cast<Bytef*>(input);
     zip.avail_in = left;
-    zip.next_out = stream->buffer + stream->waiting;
-    zip.avail_out = stream->limit - stream->waiting;
+    zip.next_out = stream.buffer + stream.waiting;
+    zip.avail_out = stream.limit - stream.waiting;
     int result = deflate(&zip, Z_NO_FLUSH);
     uint32_t taken = left - zip.avail_in;
-    stream->crc = static_cast<uint32_t>(crc32(stream->crc, input, taken));
+    stream.crc = static_cast<uint32_t>(crc32(stream.crc, input, taken));
     input += taken;
     left -= taken;
-    stream->waiting = stream->limit - zip.avail_out;
+    stream.waiting = stream.limit - zip.avail_out;
     if (result != Z_OK) SetPackageError(package, kPackageDeflateError);
-    FlushPartStream(*stream);
+    // The output of a write reaches the segment when the buffer is full and
+    // at the write's end; the first part of a split write keeps it waiting.
+    if (left == 0 && !endsWrite && zip.avail_out > 0) break;
+    FlushPartStream(stream);
   }
   return length - left;
+}
+
+uint32_t PartStreamWrite(PartStream* stream, const void* bytes, uint32_t length) {
+  if (!stream || !stream->package || (!bytes && length > 0)) return 0;
+  if (DeflateWorker* worker = stream->package->deflateWorker.get()) {
+    // Once the worker has seen the package fail, nothing more is placed.
+    if (worker->Failed()) return 0;
+    worker->Queue(*stream, static_cast<const uint8_t*>(bytes), length);
+    return length;
+  }
+  return DeflateIntoSegment(*stream, static_cast<const uint8_t*>(bytes), length, true);
+}
+
+void DrainDeflateWorker(const Package& package) {
+  if (package.deflateWorker) package.deflateWorker->Drain();
 }
 
 void DetachOpenStreams(Package& package) {
@@ -168,6 +188,7 @@ uint32_t PartStreamClose(PartStream* stream) {
   if (!stream) return kPackageIoError;
   uint32_t result = kPackageIoError;  // the package was closed under the stream
   if (Package* package = stream->package) {
+    DrainDeflateWorker(*package);
     FinishPartStream(*stream);
     UnlinkOpen(*package, *stream);
     result = package->io.errorCode;
@@ -182,7 +203,10 @@ uint32_t PartStreamClose(PartStream* stream) {
   return result;
 }
 
+Package::Package() = default;
+
 Package::~Package() {
+  deflateWorker.reset();
   for (PartStream* spare : spareStreams)
     if (spare) FreeStream(spare);
 }

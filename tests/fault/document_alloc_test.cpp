@@ -13,8 +13,10 @@
 #include <map>
 #include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "deflate_thread.h"
 #include "failing_allocator.h"
 #include "host_records.h"
 #include "package_check.h"
@@ -347,12 +349,15 @@ std::string Differences(const Parts& expected, const Parts& actual) {
   return names;
 }
 
-class DocumentAllocation : public ::testing::TestWithParam<bool> {};
+class DocumentAllocation : public ::testing::TestWithParam<std::tuple<bool, bool>> {};
 
 // For every k: the document with its k-th allocation failing, written in
-// memory (GetParam() true) or straight into a file.
+// memory (the first parameter true) or straight into a file, with the
+// package writer's deflate thread (the second true; its buffers and the
+// thread itself are allocations too) or without it.
 TEST_P(DocumentAllocation, EveryFailingAllocationEndsInTheHostsErrorOrFalse) {
-  const bool inMemory = GetParam();
+  const auto [inMemory, deflateThread] = GetParam();
+  const DeflateThreadSwitch threadSwitch(deflateThread);
   const std::string path = TempPath(inMemory ? "unused" : "alloc.docx");
   const std::u16string destination = inMemory ? u"host*alloc.docx" : std::u16string(path.begin(), path.end());
   CapturingHost host;
@@ -409,7 +414,10 @@ TEST_P(DocumentAllocation, EveryFailingAllocationEndsInTheHostsErrorOrFalse) {
   std::printf("%ld allocations made to fail, %ld survived with the complete package\n", runs, survived);
 }
 
-INSTANTIATE_TEST_SUITE_P(Destinations, DocumentAllocation, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Memory" : "File"; });
+INSTANTIATE_TEST_SUITE_P(Destinations, DocumentAllocation, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "Memory" : "File") +
+                                  (std::get<1>(info.param) ? "DeflateThread" : "CallersThread");
+                         });
 
 }  // namespace

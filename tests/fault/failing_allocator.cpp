@@ -2,6 +2,7 @@
 
 #include <libxml/xmlmemory.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -9,10 +10,11 @@
 namespace ooxml_test {
 namespace {
 
-long allocationsBeforeFailure = -1;  // -1: no failure planned
-bool allocationFailed = false;
-int pauses = 0;
-long live = 0;
+// Atomic: the package writer's deflate thread allocates too.
+std::atomic<long> allocationsBeforeFailure{-1};  // -1: no failure planned
+std::atomic<bool> allocationFailed{false};
+std::atomic<int> pauses{0};
+std::atomic<long> live{0};
 
 // Where the planned failure happens: a place to break in a debugger.
 [[gnu::noinline]] bool PlannedFailure() {
@@ -22,9 +24,12 @@ long live = 0;
 
 // Counts one allocation; false when it is the one planned to fail.
 bool MayAllocate() {
-  if (pauses > 0 || allocationsBeforeFailure < 0) return true;
-  if (allocationsBeforeFailure-- > 0) return true;
-  return PlannedFailure();
+  if (pauses > 0) return true;
+  long before = allocationsBeforeFailure.load();
+  do {
+    if (before < 0) return true;
+  } while (!allocationsBeforeFailure.compare_exchange_weak(before, before - 1));
+  return before > 0 || PlannedFailure();
 }
 
 void* Allocate(std::size_t size) {

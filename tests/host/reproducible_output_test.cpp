@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 
+#include "deflate_thread.h"
 #include "docx.h"
+#include "long_body.h"
 #include "memory_host.h"
 #include "test_paths.h"
 #include "text_and_picture.h"
@@ -81,6 +84,39 @@ TEST(ReproducibleOutput, SameCallsGiveTheSameBytesInFileAndMemoryMode) {
   EXPECT_EQ(WriteMemoryMode(), file);
   EXPECT_EQ(WriteMemoryMode(), file);
   EXPECT_EQ(CreatedTime(Docx::FromBytes(file)), "2023-11-14T22:13:20Z");
+}
+
+// Whichever switch keeps the deflate in the calling thread, the package is
+// the one the deflate thread writes, for a body long enough that it is
+// deflated while it is written.
+TEST(ReproducibleOutput, TheDeflateThreadChangesNoByte) {
+  const SourceDateEpoch epoch("1700000000");
+  const auto content = [] {
+    Content();
+    WriteLongBody(3000, 80);
+  };
+  const auto inMemory = [&](std::optional<int32_t> setting) {
+    MemoryHost host;
+    if (setting) host.settings["Global.OOXMLDeflateThread"] = *setting;
+    host.settings["Global.MaxOOXMLMemFileSizeGB"] = 64;
+    EXPECT_TRUE(CreateOOXMLDocument(u"*deflate_thread.docx"));
+    content();
+    EXPECT_TRUE(GenerateOOXMLDocument());
+    return host.streams["*deflate_thread.docx"];
+  };
+  const auto inFile = [&](bool thread) {
+    const DeflateThreadSwitch threadSwitch(thread);
+    const std::string path = OutputPath(thread ? "deflate_thread_on.docx" : "deflate_thread_off.docx");
+    EXPECT_TRUE(CreateOOXMLDocument(U16(path).c_str()));
+    content();
+    EXPECT_TRUE(GenerateOOXMLDocument());
+    return ReadFileBytes(path);
+  };
+  const std::string beside = inFile(true);
+  EXPECT_GT(beside.size(), 100000u);
+  EXPECT_TRUE(inFile(false) == beside) << "the environment variable";
+  EXPECT_TRUE(inMemory(0) == beside) << "the host setting";
+  EXPECT_TRUE(inMemory(std::nullopt) == beside) << "in memory";
 }
 
 }  // namespace

@@ -17,14 +17,17 @@ using namespace ooxml_test;
 struct DocumentBytes {
   std::string styles = std::string(300, 's');
   std::string image = RandomBytes(2000);
-  std::string document = RandomBytes(3000, 2);
+  // Past deflate's first block: the main document's entry moves while it
+  // is written, behind the parts written meanwhile.
+  std::string document = RandomBytes(40000, 2);
 };
 
 // A small document's worth of package calls; no test macros inside, since
 // they allocate too.
-uint32_t WriteDocument(MemoryBuffer* buffer, const DocumentBytes& bytes) {
+uint32_t WriteDocument(MemoryBuffer* buffer, const DocumentBytes& bytes, bool deflateThread) {
   Package* package = PackageOpenMemory(buffer);
   RegisterDefaults(package);
+  if (deflateThread) PackageStartDeflateWorker(package);
   const char* document = PackageCreatePart(package, "/word/document.xml", kMainDocumentType);
   PartStream* stream = PackageOpenPartStream(package, document, 0);
   const char* styles = WritePart(package, "/word/styles.xml", bytes.styles);
@@ -38,12 +41,16 @@ uint32_t WriteDocument(MemoryBuffer* buffer, const DocumentBytes& bytes) {
   return PackageClose(package, 1);
 }
 
-TEST(PackageAllocation, EveryFailingAllocationIsSurvived) {
+class PackageAllocation : public ::testing::TestWithParam<bool> {};
+
+// With the deflate thread (GetParam() true) the main document's move happens
+// there, and the thread and its buffers are allocations that may fail too.
+TEST_P(PackageAllocation, EveryFailingAllocationIsSurvived) {
   const DocumentBytes bytes;
   for (long failAt = 0;; ++failAt) {
     auto buffer = MakeMemoryBuffer(1u << 20);
     FailAllocationAfter(failAt);
-    uint32_t result = WriteDocument(buffer.get(), bytes);
+    uint32_t result = WriteDocument(buffer.get(), bytes, GetParam());
     const bool failed = AllocationFailed();
     FailAllocationAfter(-1);
     if (result == kPackageOk) {
@@ -57,5 +64,8 @@ TEST(PackageAllocation, EveryFailingAllocationIsSurvived) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(DeflateThread, PackageAllocation, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Beside" : "Alone"; });
 
 }  // namespace
