@@ -257,7 +257,7 @@ TEST(ZipLayout, UncompactedDocumentIsValid) {
 // byte: write its parts the way a document saves them and compare.
 TEST(ZipLayout, ReproducesTheReferenceLayout) {
   std::string reference = ReadFileBytes(std::string(OOXML_CONFORMANCE_DIR) +
-                                        "/tools/validate-docx-tests/fixtures/good-spec-zip.docx");
+                                        "/tools/validate-docx-tests/fixtures/good-reference-zip.docx");
   ZipArchive source = ParseZip(reference);
   std::map<std::string, std::string> types;
   std::string contentTypes = source.Find("[Content_Types].xml")->data;

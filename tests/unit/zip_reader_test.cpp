@@ -14,7 +14,7 @@ std::string Fixture(const char* name) {
 }
 
 TEST(ZipReader, AcceptsTheReferencePackages) {
-  for (const char* name : {"good-spec-zip.docx", "good-stored.docx", "good-minimal.docx"})
+  for (const char* name : {"good-reference-zip.docx", "good-stored.docx", "good-minimal.docx"})
     EXPECT_NO_THROW(ParseZip(Fixture(name))) << name;
 }
 
@@ -50,7 +50,7 @@ TEST(ZipReader, RejectsDamagedPackages) {
 }
 
 TEST(ZipReader, ContiguityCheckSeesHoles) {
-  ZipArchive archive = ParseZip(Fixture("good-spec-zip.docx"));
+  ZipArchive archive = ParseZip(Fixture("good-reference-zip.docx"));
   EXPECT_TRUE(archive.Contiguous());
   archive.entries[1].localHeaderOffset += 1;
   EXPECT_FALSE(archive.Contiguous());
