@@ -11,6 +11,7 @@
 #include "docx.h"
 #include "memory_host.h"
 #include "test_paths.h"
+#include "test_images.h"
 #include "text_and_picture.h"
 
 using namespace ooxml_test;
@@ -18,20 +19,6 @@ using namespace ooxml_test;
 namespace {
 
 namespace fs = std::filesystem;
-
-// Bytes deflate cannot shrink, behind a PNG signature.
-std::string Noise(size_t size) {
-  std::string bytes("\x89PNG\r\n\x1a\n", 8);
-  bytes.resize(size);
-  uint64_t seed = 0x9E3779B97F4A7C15ull;
-  for (size_t i = 8; i < bytes.size(); ++i) {
-    seed ^= seed << 13;
-    seed ^= seed >> 7;
-    seed ^= seed << 17;
-    bytes[i] = static_cast<char>(seed >> 56);
-  }
-  return bytes;
-}
 
 // A stream-file service that fails one way, for memory mode.
 enum class StreamFault { kNone, kShortWrite, kFailedClose };
@@ -118,7 +105,7 @@ const Case kCases[] = {
      [] {
        MemoryHost host;
        host.settings["Global.MaxOOXMLMemFileSizeGB"] = 1;
-       return CreateAndGenerate("*block.docx", Noise(1300 * 1000));
+       return CreateAndGenerate("*block.docx", IncompressiblePng(1300 * 1000));
      },
      "GenerateOOXMLDocument: the package (more than 1.",
      "does not fit the memory block (1 MiB); raise the memory block setting Global.MaxOOXMLMemFileSizeGB"},

@@ -19,6 +19,7 @@
 #include "long_body.h"
 #include "memory_host.h"
 #include "package_check.h"
+#include "test_images.h"
 #include "text_and_picture.h"
 
 using namespace ooxml_test;
@@ -26,20 +27,6 @@ using namespace ooxml_test;
 namespace {
 
 namespace fs = std::filesystem;
-
-// Bytes deflate cannot shrink behind a PNG signature, so that the package
-// is about as large as the image.
-std::string Noise(size_t size, uint64_t seed = 0x9E3779B97F4A7C15ull) {
-  std::string bytes("\x89PNG\r\n\x1a\n", 8);
-  bytes.resize(std::max<size_t>(size, 8));
-  for (size_t i = 8; i < bytes.size(); ++i) {
-    seed ^= seed << 13;
-    seed ^= seed >> 7;
-    seed ^= seed << 17;
-    bytes[i] = static_cast<char>(seed >> 56);
-  }
-  return bytes;
-}
 
 // A page of text and one picture of `image`.
 void WriteContent(const std::string& image) { WriteTextAndPicture(u"Some text before the picture.", image); }
@@ -59,7 +46,7 @@ class WriteFaults : public ::testing::TestWithParam<bool> {
 void LongBody() { WriteLongBody(2000, 60); }
 
 TEST_P(WriteFaults, FullFileSystemIsReportedAsFalse) {
-  for (const auto& content : {std::function<void()>([] { WriteContent(Noise(20000)); }),
+  for (const auto& content : {std::function<void()>([] { WriteContent(IncompressiblePng(20000)); }),
                               std::function<void()>(LongBody)}) {
     ASSERT_TRUE(CreateOOXMLDocument(u"/dev/full"));
     content();
@@ -91,7 +78,7 @@ class FileSizeLimit {
 };
 
 TEST_P(WriteFaults, FileThatCannotGrowToThePackageSizeIsReportedAsFalse) {
-  const std::string image = Noise(24000);
+  const std::string image = IncompressiblePng(24000);
   const struct {
     const char* what;
     std::function<void()> content;
@@ -144,7 +131,7 @@ TEST_P(WriteFaults, PackagesAroundTheMemoryBlockSizeAreDeliveredWholeOrNotAtAll)
     MemoryHost host;
     host.settings["Global.MaxOOXMLMemFileSizeGB"] = 1;
     ASSERT_TRUE(CreateOOXMLDocument(u"memory*block.docx"));
-    const std::string bytes = Noise(image, image);
+    const std::string bytes = IncompressiblePng(image, image);
     WriteContent(bytes);
     if (!GenerateOOXMLDocument()) {
       ++refused;

@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -112,6 +114,20 @@ inline std::string BmpImage(uint32_t width, uint32_t height, uint32_t rgb = 0xC0
     bmp += row;
   }
   return bmp;
+}
+
+// Bytes deflate cannot shrink behind a PNG signature (no decodable image),
+// so that a package holding them is about as large as they are.
+inline std::string IncompressiblePng(size_t size, uint64_t seed = 0x9E3779B97F4A7C15ull) {
+  std::string bytes("\x89PNG\r\n\x1a\n", 8);
+  bytes.resize(std::max<size_t>(size, 8));
+  for (size_t i = 8; i < bytes.size(); ++i) {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    bytes[i] = static_cast<char>(seed >> 56);
+  }
+  return bytes;
 }
 
 }  // namespace ooxml_test
