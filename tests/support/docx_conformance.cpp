@@ -16,6 +16,8 @@ constexpr const char* kR = "http://schemas.openxmlformats.org/officeDocument/200
 constexpr const char* kA = "http://schemas.openxmlformats.org/drawingml/2006/main";
 constexpr const char* kWp = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 constexpr const char* kV = "urn:schemas-microsoft-com:vml";
+// How deep the library nests tables; a table past it is flattened.
+constexpr int kMaxTableNesting = 64;
 constexpr const char* kPackageRelationships = "http://schemas.openxmlformats.org/package/2006/relationships";
 const std::string kTypes = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
@@ -338,6 +340,16 @@ class Checker {
     }
   }
 
+  // Tables nest at most kMaxTableNesting deep: one fault for the first
+  // table past the limit on each path down.
+  void CheckTableDepth(const std::string& part, const xmlNode* table) {
+    int depth = 0;
+    for (const xmlNode* node = table; node; node = node->parent)
+      if (node->type == XML_ELEMENT_NODE && Is(node, kW, "tbl")) ++depth;
+    if (depth == kMaxTableNesting + 1)
+      Fault(part, "a w:tbl is nested " + std::to_string(depth) + " deep, past " + std::to_string(kMaxTableNesting));
+  }
+
   void CheckPart(const std::string& part, xmlNode* root) {
     const bool footnotes = part == footnotesPart_;
     CheckRelationshipAttributes(part, root);
@@ -357,6 +369,7 @@ class Checker {
       else if (!std::strcmp(name, "numPr")) CheckNumbering(part, node);
       else if (!std::strcmp(name, "tc") || !std::strcmp(name, "txbxContent")) CheckContainer(part, node);
       else if (!std::strcmp(name, "footnote") && footnotes) CheckContainer(part, node);
+      else if (!std::strcmp(name, "tbl")) CheckTableDepth(part, node);
       else if (!std::strcmp(name, "footnoteReference")) {
         const std::string id = Attribute(node, kW, "id").value_or("");
         const auto note = footnotes_.find(id);

@@ -28,7 +28,8 @@ namespace ooxml_test {
 // - wp:docPr ids are unique over the main document, headers, footers and
 //   footnotes;
 // - every w:tc, w:txbxContent and w:footnote holds a paragraph, and a
-//   cell's last block is one.
+//   cell's last block is one;
+// - tables nest at most 64 deep (the library flattens deeper ones).
 std::vector<std::string> ConformanceFaults(const std::map<std::string, std::string>& items);
 
 // Whether `target` is a URI reference (RFC 3986; non-ASCII bytes are

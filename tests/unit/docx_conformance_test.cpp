@@ -68,6 +68,17 @@ std::map<std::string, std::string> SoundPackage() {
   };
 }
 
+// The end of the sound package's nested table, followed in the same cell by
+// `levels` more tables, each in the one cell of the one before.
+std::string NestedTables(int levels) {
+  std::string open, close;
+  for (int i = 0; i < levels; ++i) {
+    open += "<w:tbl><w:tr><w:tc>";
+    close += "</w:tc></w:tr></w:tbl><w:p/>";
+  }
+  return "</w:tbl>" + open + "<w:p/>" + close + "</w:tc>";
+}
+
 struct Case {
   const char* what;
   const char* item;
@@ -126,6 +137,8 @@ TEST(Conformance, EachPlantedFaultIsReported) {
       {"cell ending with a table", "word/document.xml", "</w:tbl><w:p/></w:tc>", "</w:tbl></w:tc>",
        "a w:tc ends with a w:tbl"},
       {"empty cell", "word/document.xml", "<w:tc><w:p/></w:tc>", "<w:tc/>", "a w:tc holds no paragraph"},
+      {"tables 65 deep", "word/document.xml", "</w:tbl><w:p/></w:tc>", NestedTables(64),
+       "a w:tbl is nested 65 deep, past 64"},
   };
   for (const Case& c : cases) {
     std::map<std::string, std::string> items = SoundPackage();
