@@ -1,6 +1,7 @@
 // The element base: every WordprocessingML, DrawingML and VML element of the
 // document tree derives from Element and writes its own XML through the
-// part's writer.
+// part's writer; only the one-value elements of families.h, embedded by the
+// million in properties, write themselves without a vtable.
 #pragma once
 
 #include <array>

@@ -1,5 +1,7 @@
 #include "elements/element_arena.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -33,18 +35,26 @@ ElementArena* currentArena = nullptr;
 
 }  // namespace
 
+constexpr std::align_val_t kHugeAlignment{kLargestBlockSize};
+
 ElementArena::~ElementArena() {
   for (const Block& block : blocks_) {
     OOXML_UNPOISON(block.begin, static_cast<size_t>(block.end - block.begin));
-    ::operator delete(block.begin);
+    if (block.huge)
+      ::operator delete(block.begin, kHugeAlignment);
+    else
+      ::operator delete(block.begin);
   }
 }
 
 char* ElementArena::NewBlock(size_t size) {
   // Room in the list first: a failure then leaves nothing behind.
   blocks_.reserve(blocks_.size() + 1);
-  auto* begin = static_cast<char*>(::operator new(size));
-  const Block block{begin, begin + size};
+  const bool huge = size == kLargestBlockSize;
+  auto* begin = static_cast<char*>(huge ? ::operator new(size, kHugeAlignment) : ::operator new(size));
+  // Advice only: without huge pages the block is an ordinary one.
+  if (huge) (void)madvise(begin, size, MADV_HUGEPAGE);
+  const Block block{begin, begin + size, huge};
   blocks_.insert(std::upper_bound(blocks_.begin(), blocks_.end(), block,
                                   [](const Block& a, const Block& b) { return a.begin < b.begin; }),
                  block);

@@ -17,11 +17,14 @@ namespace ooxml {
 
 class ElementArena {
  public:
-  // Blocks double from a few pages up to 1 MiB: a small document takes a
+  // Blocks double from a few pages up to 2 MiB: a small document takes a
   // few small blocks, a large one mostly blocks that the heap maps on their
-  // own and gives back to the system at once.
+  // own and gives back to the system at once. The largest blocks are huge
+  // page aligned and advised as such: where the system backs them with huge
+  // pages, building a large tree takes one page fault per 2 MiB instead of
+  // one per 4 KiB.
   static constexpr size_t kFirstBlockSize = 16 * 1024;
-  static constexpr size_t kLargestBlockSize = 1024 * 1024;
+  static constexpr size_t kLargestBlockSize = 2 * 1024 * 1024;
 
   ElementArena() = default;
   ~ElementArena();
@@ -40,6 +43,7 @@ class ElementArena {
   struct Block {
     char* begin;
     char* end;
+    bool huge;  // taken at kLargestBlockSize alignment
   };
   char* NewBlock(size_t size);
 

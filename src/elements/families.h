@@ -1,6 +1,6 @@
 // Element families: classes that differ only in their XML name and their
 // unset rule share one of these bases, and each concrete class is a
-// one-line declaration on top of it.
+// short declaration on top of it.
 #pragma once
 
 #include <array>
@@ -13,47 +13,60 @@
 
 namespace ooxml {
 
+// One-value elements. A large document holds millions of them, embedded in
+// every run's and paragraph's properties, so they are not Elements: each
+// holds its value alone, with no vtable and no name field. The concrete class
+// names its element in kName and may hide IsSet and WriteContent; Write asks
+// the concrete class itself.
+template <class Derived>
+struct ValueElement {
+  // As Element::Write: the element, or nothing and false when it is not set.
+  bool Write(WriteContext& context) const {
+    const Derived& self = static_cast<const Derived&>(*this);
+    if (!self.IsSet()) return false;
+    context.out.Start(Derived::kName);
+    self.WriteContent(context);
+    context.out.End();
+    return true;
+  }
+};
+
 // "w:val" = "true"/"false"; -1 is unset.
-struct OnOffElement : Element {
-  using Element::Element;
+template <class Derived>
+struct OnOffElement : ValueElement<Derived> {
   int32_t value = kUnset;
-  bool IsSet() const override { return value != kUnset; }
- protected:
-  void WriteContent(WriteContext& context) const override {
+  bool IsSet() const { return value != kUnset; }
+  void WriteContent(WriteContext& context) const {
     AddAttribute(context.out, "w:val", OnOff{value});
   }
 };
 
 // "w:val" in decimal whenever the element is set; by default set when not -1.
-struct IntegerElement : Element {
-  using Element::Element;
+template <class Derived>
+struct IntegerElement : ValueElement<Derived> {
   int32_t value = kUnset;
-  bool IsSet() const override { return value != kUnset; }
- protected:
-  void WriteContent(WriteContext& context) const override {
+  bool IsSet() const { return value != kUnset; }
+  void WriteContent(WriteContext& context) const {
     AddAttribute(context.out, "w:val", Always{value});
   }
 };
 
 // "w:val" as six hexadecimal digits; red in bits 16 to 23.
-struct ColorElement : Element {
-  using Element::Element;
+template <class Derived>
+struct ColorElement : ValueElement<Derived> {
   uint32_t value = kUnsetColor;
-  bool IsSet() const override { return value != kUnsetColor; }
- protected:
-  void WriteContent(WriteContext& context) const override {
+  bool IsSet() const { return value != kUnsetColor; }
+  void WriteContent(WriteContext& context) const {
     AddAttribute(context.out, "w:val", HexColor{value});
   }
 };
 
 // "w:val" from a fixed value table; -1, or an index without a name, is unset.
-template <const auto& Table>
-struct EnumElement : Element {
-  using Element::Element;
+template <class Derived, const auto& Table>
+struct EnumElement : ValueElement<Derived> {
   int32_t value = kUnset;
-  bool IsSet() const override { return TableName(Table, value) != nullptr; }
- protected:
-  void WriteContent(WriteContext& context) const override {
+  bool IsSet() const { return TableName(Table, value) != nullptr; }
+  void WriteContent(WriteContext& context) const {
     AddAttribute(context.out, "w:val", TableName(Table, value));
   }
 };

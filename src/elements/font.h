@@ -13,15 +13,18 @@ inline constexpr std::array<const char*, 6> kFontFamilies{"auto",   "roman",  "s
                                                           "modern", "script", "decorative"};
 inline constexpr std::array<const char*, 3> kFontPitches{"default", "fixed", "variable"};
 
-struct FontFamily final : EnumElement<kFontFamilies> { FontFamily() : EnumElement("w:family") {} };
-struct Pitch final : EnumElement<kFontPitches> { Pitch() : EnumElement("w:pitch") {} };
+struct FontFamily final : EnumElement<FontFamily, kFontFamilies> {
+  static constexpr const char* kName = "w:family";
+};
+struct Pitch final : EnumElement<Pitch, kFontPitches> {
+  static constexpr const char* kName = "w:pitch";
+};
 // The character set code as two hexadecimal digits; the schema's type is one
 // byte, so larger codes are not written.
-struct CharSet final : IntegerElement {
-  CharSet() : IntegerElement("w:charset") {}
-  bool IsSet() const override { return value >= 0 && value <= 0xFF; }
- protected:
-  void WriteContent(WriteContext& context) const override {
+struct CharSet final : IntegerElement<CharSet> {
+  static constexpr const char* kName = "w:charset";
+  bool IsSet() const { return value >= 0 && value <= 0xFF; }
+  void WriteContent(WriteContext& context) const {
     AddAttribute(context.out, "w:val", HexByte{static_cast<uint8_t>(value)});
   }
 };

@@ -1,6 +1,6 @@
 // A member that most of its owners leave unset (the paragraph mark's run
-// properties, paragraph borders, frames, the rarer run properties, the
-// secondary font names): it is held on the heap from its first edit on and
+// properties, paragraph borders, frames, tab stops and shading, the rarer
+// composite run properties, the secondary font names): it is held on the heap from its first edit on and
 // reads as an unset value until then, so that a large document's many plain
 // paragraphs and runs do not each carry a copy. Copies are deep; reading
 // never allocates.

@@ -18,17 +18,18 @@ inline constexpr int32_t kNumberFormatBullet = 1;
 // A list has the levels 0 to 8.
 inline constexpr int32_t kDeepestListLevel = 8;
 
-struct BulletType final : EnumElement<kNumberFormats> {
-  BulletType() : EnumElement("w:numFmt") {}
+struct BulletType final : EnumElement<BulletType, kNumberFormats> {
+  static constexpr const char* kName = "w:numFmt";
 };
 // "%1" stands for the number.
 struct LevelText final : StringElement {
   LevelText() : StringElement("w:lvlText") {}
 };
 // Always written, 0 included.
-struct Start final : IntegerElement {
-  Start() : IntegerElement("w:start") { value = 1; }
-  bool IsSet() const override { return true; }
+struct Start final : IntegerElement<Start> {
+  static constexpr const char* kName = "w:start";
+  Start() { value = 1; }
+  bool IsSet() const { return true; }
 };
 
 class Level final : public Element {

@@ -5,8 +5,8 @@
 
 namespace ooxml {
 
-struct NumberingLevel final : IntegerElement {
-  NumberingLevel() : IntegerElement("w:ilvl") {}
+struct NumberingLevel final : IntegerElement<NumberingLevel> {
+  static constexpr const char* kName = "w:ilvl";
 };
 // The numbering instance id ("w:num" of the numbering part) as text.
 struct ReferencedNumberingElement final : StringElement {

@@ -7,7 +7,7 @@ bool ParagraphProperties::IsSet() const {
   // The style and the outline level alone do not make the properties set;
   // a page break "off" does.
   return bidi.IsSet() || pageBreakBefore.value != kUnset || (!noFrame && frame->IsSet()) ||
-         numbering->IsSet() || borders->IsSet() || shading.IsSet() || tabs.IsSet() ||
+         numbering->IsSet() || borders->IsSet() || shading->IsSet() || tabs->IsSet() ||
          spacing.IsSet() || (!noIndentation && indentation.IsSet()) || justify.IsSet() ||
          textAlignment.IsSet() || runProperties->IsSet();
 }
@@ -24,8 +24,8 @@ void ParagraphProperties::WriteContent(WriteContext& context) const {
   if (!noFrame) frame->Write(context);
   numbering->Write(context);
   borders->Write(context);
-  shading.Write(context);
-  tabs.Write(context);
+  shading->Write(context);
+  tabs->Write(context);
   bidi.Write(context);
   spacing.Write(context);
   if (!noIndentation) indentation.Write(context);

@@ -44,8 +44,8 @@ class ParagraphProperties : public Element {
   Justify justify;
   Lazy<NumberingProperties> numbering;
   Lazy<FrameProperties> frame;
-  Tabs tabs;
-  CellShading shading;
+  Lazy<Tabs> tabs;
+  Lazy<CellShading> shading;
   OutlineLevel outlineLevel;
 
  protected:

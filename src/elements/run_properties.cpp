@@ -18,9 +18,9 @@ void WriteTwin(WriteContext& context, int32_t value) {
 
 bool RunProperties::IsSet(MainFont mainFont) const {
   return (mainFont == MainFont::kKeep && fonts.IsSet()) || bold.IsSet() || italic.IsSet() ||
-         strike->IsSet() || color.IsSet() || spacing->IsSet() || stretch->IsSet() ||
-         verticalPosition->IsSet() || size.IsSet() || rtl.IsSet() || underline->IsSet() ||
-         shading->IsSet() || verticalAlignment->IsSet() || language->IsSet() ||
+         strike.IsSet() || color.IsSet() || spacing.IsSet() || stretch.IsSet() ||
+         verticalPosition.IsSet() || size.IsSet() || rtl.IsSet() || underline.IsSet() ||
+         shading->IsSet() || verticalAlignment.IsSet() || language->IsSet() ||
          characterStyleId != kUnset;
 }
 
@@ -41,16 +41,16 @@ bool RunProperties::Write(WriteContext& context, MainFont mainFont) const {
   if (complexScript) WriteTwin<BoldCs>(context, bold.value);
   italic.Write(context);
   if (complexScript) WriteTwin<ItalicCs>(context, italic.value);
-  strike->Write(context);
+  strike.Write(context);
   color.Write(context);
-  spacing->Write(context);
-  stretch->Write(context);
-  verticalPosition->Write(context);
+  spacing.Write(context);
+  stretch.Write(context);
+  verticalPosition.Write(context);
   size.Write(context);
   if (complexScript) sizeCs.Write(context);
-  underline->Write(context);
+  underline.Write(context);
   shading->Write(context);
-  verticalAlignment->Write(context);
+  verticalAlignment.Write(context);
   rtl.Write(context);
   language->Write(context);
   out.End();

@@ -40,15 +40,15 @@ class RunProperties : public Element {
   Lazy<Language> language;
   Bold bold;
   Italic italic;
-  Lazy<UnderLine> underline;
+  UnderLine underline;
   // "w:bCs" and "w:iCs" hold no values of their own: they repeat bold and
   // italic for right-to-left runs when written.
-  Lazy<Strike> strike;
-  Lazy<RunSpacing> spacing;
-  Lazy<TextStretch> stretch;
-  Lazy<VerticalAlignment> verticalAlignment;
+  Strike strike;
+  RunSpacing spacing;
+  TextStretch stretch;
+  VerticalAlignment verticalAlignment;
   Rtl rtl;
-  Lazy<VerticalPosition> verticalPosition;
+  VerticalPosition verticalPosition;
 };
 
 }  // namespace ooxml

@@ -23,10 +23,14 @@ inline constexpr std::array<const char*, 8> kTextDirections{
 inline constexpr std::array<const char*, 7> kFootnoteNumberFormats{
     nullptr, "decimal", "lowerRoman", "upperRoman", "lowerLetter", "upperLetter", "chicago"};
 
-struct TitlePageHeader final : OnOffElement { TitlePageHeader() : OnOffElement("w:titlePg") {} };
-struct SectionType final : EnumElement<kSectionStartTypes> { SectionType() : EnumElement("w:type") {} };
-struct TextFlowDirection final : EnumElement<kTextDirections> {
-  TextFlowDirection() : EnumElement("w:textDirection") {}
+struct TitlePageHeader final : OnOffElement<TitlePageHeader> {
+  static constexpr const char* kName = "w:titlePg";
+};
+struct SectionType final : EnumElement<SectionType, kSectionStartTypes> {
+  static constexpr const char* kName = "w:type";
+};
+struct TextFlowDirection final : EnumElement<TextFlowDirection, kTextDirections> {
+  static constexpr const char* kName = "w:textDirection";
 };
 
 }  // namespace ooxml

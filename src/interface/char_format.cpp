@@ -116,22 +116,22 @@ void TranslateCharFormat(WordProcessingMLDocument& document, const _CHARFORMAT& 
     }
   }
   if ((mask & kMaskUnderline) && format.underline != 0)
-    properties.underline.Edit().value = static_cast<int32_t>(format.underline);
+    properties.underline.value = static_cast<int32_t>(format.underline);
   if (mask & kMaskFontSize) {
     // Hundredths of a point to half-points.
     properties.size.value = properties.sizeCs.value = format.fontSize / 50;
   }
-  if (mask & kMaskStrikeout) properties.strike.Edit().value = format.strikeout != 0 ? 1 : 0;
-  if (mask & kMaskSpacing) properties.spacing.Edit().value = format.spacing;
-  if (mask & kMaskStretch) properties.stretch.Edit().value = format.stretch / 10;  // tenths of a percent
+  if (mask & kMaskStrikeout) properties.strike.value = format.strikeout != 0 ? 1 : 0;
+  if (mask & kMaskSpacing) properties.spacing.value = format.spacing;
+  if (mask & kMaskStretch) properties.stretch.value = format.stretch / 10;  // tenths of a percent
   if ((mask & kMaskVerticalAlign) && format.verticalAlign != kVerticalAlignUnchanged)
-    properties.verticalAlignment.Edit().value = static_cast<int32_t>(format.verticalAlign);
+    properties.verticalAlignment.value = static_cast<int32_t>(format.verticalAlign);
   if ((mask & kMaskDirection) && format.direction == kDirectionRightToLeft) {
     properties.rtl.value = 1;
     properties.fonts.complexScript = true;
   }
   // Twips to half-points.
-  if (format.verticalOffset != 0) properties.verticalPosition.Edit().value = format.verticalOffset / 10;
+  if (format.verticalOffset != 0) properties.verticalPosition.value = format.verticalOffset / 10;
 
   if (!recentName) RegisterHostFont(document.fontTable, format, hostFontName, properties.fonts.ascii);
 }

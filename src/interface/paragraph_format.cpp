@@ -120,12 +120,12 @@ void TranslateNumbering(WordProcessingMLDocument& document, const _PARAGRAPHFORM
                           ? static_cast<int32_t>(format.numberingStart)
                           : 0;
   if (format.numberingTab != 0) {
-    level.paragraphProperties.tabs.items.push_back(MakeTab(format.numberingTab, kTabLeft));
+    level.paragraphProperties.tabs.Edit().items.push_back(MakeTab(format.numberingTab, kTabLeft));
     // The paragraph clears the level's stop and sets its own after the indent.
-    properties.tabs.items.push_back(MakeTab(format.numberingTab, kTabClear));
+    properties.tabs.Edit().items.push_back(MakeTab(format.numberingTab, kTabClear));
     const int64_t afterIndent =
         int64_t{format.leftIndent} + format.firstIndent + format.numberingTab;
-    properties.tabs.items.push_back(
+    properties.tabs.Edit().items.push_back(
         MakeTab(Saturate(std::max<int64_t>(afterIndent, kMinimumNumberTab)), kTabLeft));
   }
   TranslateCharFormat(document, bullet.charFormat, level.runProperties);
@@ -143,7 +143,7 @@ void TranslateNumbering(WordProcessingMLDocument& document, const _PARAGRAPHFORM
   properties.numbering.Edit().level.value = level.level;
 }
 
-void TranslateTabStops(const _PARAGRAPHFORMAT& format, Tabs& tabs) {
+void TranslateTabStops(const _PARAGRAPHFORMAT& format, Lazy<Tabs>& tabs) {
   if (format.tabCount <= 0) return;
   if (!format.tabStops) throw std::invalid_argument("tab stops missing");
   for (int32_t i = 0; i < format.tabCount; ++i) {
@@ -153,7 +153,7 @@ void TranslateTabStops(const _PARAGRAPHFORMAT& format, Tabs& tabs) {
     const int32_t kind = TableName(kTabKinds, stop.kind) ? static_cast<int32_t>(stop.kind) : kTabLeft;
     Tab tab = MakeTab(stop.position, kind);
     tab.leader = stop.leader >= kFirstNoLeader ? 0 : static_cast<int32_t>(stop.leader);
-    tabs.items.push_back(tab);
+    tabs.Edit().items.push_back(tab);
   }
 }
 
@@ -185,7 +185,7 @@ void TranslateBorders(const _PARABORDER& borders, ParagraphProperties& propertie
   TranslateEdge(borders.rightStyle, borders.rightWidth, borders.rightColor, borders.rightSpace,
                 edges.right);
   if (borders.noShading == 0 && borders.shadingColor != kNoColor)
-    SetSolidShading(properties.shading, borders.shadingColor);
+    SetSolidShading(properties.shading.Edit(), borders.shadingColor);
   if (borders.flags & kFrameNotUsed) return;
   FrameProperties& frame = properties.frame.Edit();
   if (borders.frameHeight != 0) frame.height = borders.frameHeight;
@@ -244,7 +244,7 @@ void TranslateParagraphFormat(WordProcessingMLDocument& document, const _PARAGRA
     frame.hAnchor = frame.vAnchor = kFrameAnchorText;
   }
   if ((format.extraMask & kExtraShading) && format.shading != kNoColor)
-    SetSolidShading(properties.shading, format.shading);
+    SetSolidShading(properties.shading.Edit(), format.shading);
   if ((format.extraMask & kExtraBorders) && format.borders)
     TranslateBorders(*format.borders, properties);
 }

@@ -211,7 +211,8 @@ void FinishContainer(Package& package, bool compactAlways);
 // part_stream.cpp
 // Deflates one write (or, with endsWrite false, the first part of one whose
 // rest follows) into the stream's segment; returns the bytes taken, fewer
-// once the package's error code is set.
+// once the package's error code is set. The stream's checksum is the
+// caller's to update.
 uint32_t DeflateIntoSegment(PartStream& stream, const uint8_t* bytes, uint32_t length, bool endsWrite);
 // Waits until the worker, if there is one, has written everything queued:
 // the segments and the I/O head are then the caller's.

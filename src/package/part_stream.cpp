@@ -148,7 +148,6 @@ uint32_t DeflateIntoSegment(PartStream& stream, const uint8_t* bytes, uint32_t l
     zip.avail_out = stream.limit - stream.waiting;
     int result = deflate(&zip, Z_NO_FLUSH);
     uint32_t taken = left - zip.avail_in;
-    stream.crc = static_cast<uint32_t>(crc32(stream.crc, input, taken));
     input += taken;
     left -= taken;
     stream.waiting = stream.limit - zip.avail_out;
@@ -163,13 +162,19 @@ uint32_t DeflateIntoSegment(PartStream& stream, const uint8_t* bytes, uint32_t l
 
 uint32_t PartStreamWrite(PartStream* stream, const void* bytes, uint32_t length) {
   if (!stream || !stream->package || (!bytes && length > 0)) return 0;
+  const auto* input = static_cast<const uint8_t*>(bytes);
   if (DeflateWorker* worker = stream->package->deflateWorker.get()) {
     // Once the worker has seen the package fail, nothing more is placed.
     if (worker->Failed()) return 0;
-    worker->Queue(*stream, static_cast<const uint8_t*>(bytes), length);
+    // The checksum is the caller's, over bytes still in its cache; the
+    // worker only deflates.
+    stream->crc = static_cast<uint32_t>(crc32(stream->crc, input, length));
+    worker->Queue(*stream, input, length);
     return length;
   }
-  return DeflateIntoSegment(*stream, static_cast<const uint8_t*>(bytes), length, true);
+  const uint32_t taken = DeflateIntoSegment(*stream, input, length, true);
+  stream->crc = static_cast<uint32_t>(crc32(stream->crc, input, taken));
+  return taken;
 }
 
 void DrainDeflateWorker(const Package& package) {

@@ -32,7 +32,7 @@ bool SimilarSize(int32_t kept, int32_t given) {
 bool LooksAlike(const Level& kept, const Level& given) {
   return kept.level == given.level && kept.numberFormat.value == given.numberFormat.value &&
          kept.levelText.value == given.levelText.value &&
-         SameTabs(kept.paragraphProperties.tabs, given.paragraphProperties.tabs) &&
+         SameTabs(*kept.paragraphProperties.tabs, *given.paragraphProperties.tabs) &&
          SimilarSize(kept.runProperties.size.value, given.runProperties.size.value) &&
          kept.runProperties.fonts.ascii == given.runProperties.fonts.ascii;
 }

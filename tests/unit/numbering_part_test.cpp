@@ -24,7 +24,7 @@ Level Bullet(int32_t size, int32_t tabPosition) {
   Tab tab;
   tab.kind = 0;
   tab.position = tabPosition;
-  level.paragraphProperties.tabs.items.push_back(tab);
+  level.paragraphProperties.tabs.Edit().items.push_back(tab);
   return level;
 }
 
@@ -40,12 +40,12 @@ TEST(NumberingPart, LevelsThatLookAlikeShareOneDefinition) {
       {"size within a tenth plus one (22 kept, 24 given)", [](Level& l) { l.runProperties.size.value = 24; }, true},
       {"size 26 against 22 (allowed 3)", [](Level& l) { l.runProperties.size.value = 26; }, false},
       {"size 19 against 22", [](Level& l) { l.runProperties.size.value = 19; }, true},
-      {"tab 70 twips away", [](Level& l) { l.paragraphProperties.tabs.items[0].position = 790; }, true},
-      {"tab 72 twips away", [](Level& l) { l.paragraphProperties.tabs.items[0].position = 648; }, true},
-      {"tab 80 twips away", [](Level& l) { l.paragraphProperties.tabs.items[0].position = 800; }, false},
-      {"other tab kind", [](Level& l) { l.paragraphProperties.tabs.items[0].kind = 2; }, false},
-      {"one tab more", [](Level& l) { l.paragraphProperties.tabs.items.push_back(Tab()); }, false},
-      {"no tab", [](Level& l) { l.paragraphProperties.tabs.items.clear(); }, false},
+      {"tab 70 twips away", [](Level& l) { l.paragraphProperties.tabs.Edit().items[0].position = 790; }, true},
+      {"tab 72 twips away", [](Level& l) { l.paragraphProperties.tabs.Edit().items[0].position = 648; }, true},
+      {"tab 80 twips away", [](Level& l) { l.paragraphProperties.tabs.Edit().items[0].position = 800; }, false},
+      {"other tab kind", [](Level& l) { l.paragraphProperties.tabs.Edit().items[0].kind = 2; }, false},
+      {"one tab more", [](Level& l) { l.paragraphProperties.tabs.Edit().items.push_back(Tab()); }, false},
+      {"no tab", [](Level& l) { l.paragraphProperties.tabs.Edit().items.clear(); }, false},
       {"other text", [](Level& l) { l.levelText.value = "-"; }, false},
       {"other format", [](Level& l) { l.numberFormat.value = 2; }, false},
       {"other font", [](Level& l) { l.runProperties.fonts.ascii = "Wingdings"; }, false},

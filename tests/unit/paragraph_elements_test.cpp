@@ -19,7 +19,10 @@ namespace {
 class ParagraphElements : public testing::Test {
  protected:
   // The element's node in one-line form, or "" when it writes none.
-  std::string Flat(const Element& element) { return ooxml_test::WrittenFlat(document, element); }
+  template <class E>
+  std::string Flat(const E& element) {
+    return ooxml_test::WrittenElement(document, element);
+  }
 
   WordProcessingMLDocument document;
 };
@@ -204,8 +207,8 @@ ParagraphProperties EveryProperty() {
   Tab tab;
   tab.kind = 0;
   tab.position = 100;
-  p.tabs.items.push_back(tab);
-  p.shading.pattern = 1;
+  p.tabs.Edit().items.push_back(tab);
+  p.shading.Edit().pattern = 1;
   p.outlineLevel.value = 2;
   return p;
 }

@@ -20,9 +20,10 @@ using namespace ooxml;
 namespace {
 
 // What `element` writes under an empty root, one line per top node.
-std::string Written(const Element& element) {
+template <class E>
+std::string Written(const E& element) {
   WordProcessingMLDocument document;
-  return ooxml_test::WrittenFlat(document, element);
+  return ooxml_test::WrittenElement(document, element);
 }
 
 template <class T>

@@ -45,8 +45,9 @@ std::string WrittenFlat(const ooxml::WordProcessingMLDocument& document, Write w
   return flat;
 }
 
-inline std::string WrittenFlat(const ooxml::WordProcessingMLDocument& document,
-                               const ooxml::Element& element) {
+// What one element writes: an Element or a one-value element.
+template <class E>
+std::string WrittenElement(const ooxml::WordProcessingMLDocument& document, const E& element) {
   return WrittenFlat(document, [&](ooxml::WriteContext& context) { element.Write(context); });
 }
 
