@@ -22,6 +22,8 @@ class Body : public Element {
 
   // The sections, with their blocks; never nothing.
   void WriteSections(WriteContext& context) const;
+  // The same, destroying each block once written (Section::WriteReleasingBlocks).
+  void WriteSectionsReleasingBlocks(WriteContext& context);
 
  protected:
   void WriteContent(WriteContext& context) const override { WriteSections(context); }

@@ -32,9 +32,7 @@ Paragraph* Footnote::InsertParagraph(const WordProcessingMLDocument&,
 Table* Footnote::AddTable(std::unique_ptr<Table> table) { return Append(std::move(table)); }
 
 void Footnote::WriteOwnMark(WriteContext& context, std::string& text) const {
-  // Without its reference (the run that carried the mark was dropped) the
-  // footnote is numbered like any other.
-  if (reference && reference->customMark)
+  if (customMark)
     RunText(markText).Write(context);
   else
     WriteEmpty(context.out, "w:footnoteRef");

@@ -61,6 +61,10 @@ class Footnote final : public ContainerElement, public BlockContainer {
   // when it goes.
   FootnoteReference* reference = nullptr;
   std::string markText;  // as the host wrote it, UTF-8
+  // Whether the footnote's own mark is the mark text: its reference's
+  // decision, copied at the finishing step so that the footnote is written
+  // without reading the main text, whose blocks are gone by then.
+  bool customMark = false;
 
  protected:
   ElementList& Content() override { return children; }

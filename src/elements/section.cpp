@@ -95,7 +95,22 @@ bool Section::Write(WriteContext& context, bool atBodyEnd) const {
     child->Write(context);
     context.BlockWritten();
   }
+  WriteProperties(context, atBodyEnd);
+  return true;
+}
 
+void Section::WriteReleasingBlocks(WriteContext& context, bool atBodyEnd) {
+  if (children.empty()) WriteEmpty(context.out, "w:p");
+  for (size_t i = 0; i < children.size(); ++i) {
+    children[i]->Write(context);
+    context.BlockWritten();
+    if (i + 1 < children.size()) children[i].reset();
+  }
+  WriteProperties(context, atBodyEnd);
+}
+
+void Section::WriteProperties(WriteContext& context, bool atBodyEnd) const {
+  XmlWriter& out = context.out;
   if (!atBodyEnd) {
     out.Start("w:p");
     out.Start("w:pPr");
@@ -111,7 +126,6 @@ bool Section::Write(WriteContext& context, bool atBodyEnd) const {
     out.End();  // "w:pPr"
     out.End();  // "w:p"
   }
-  return true;
 }
 
 void Section::WriteContent(WriteContext& context) const {

@@ -31,6 +31,13 @@ class Section : public ContainerElement, public BlockContainer {
   bool Write(WriteContext& context) const override {
     return Write(context, isFinal);
   }
+  // Writes the section as Write does, and destroys each block once it is
+  // written, but for the last one, which the properties' paragraph reads.
+  // The packager writes the body once, this way: a large body's destruction
+  // then runs while the deflate thread still works on the blocks before,
+  // instead of after the package is finished. Nothing reads the section's
+  // blocks afterwards.
+  void WriteReleasingBlocks(WriteContext& context, bool atBodyEnd);
 
   // Container operations. A paragraph takes the runs of an anchor
   // paragraph just before it (AddParagraphAfterAnchors, space before
@@ -76,6 +83,9 @@ class Section : public ContainerElement, public BlockContainer {
   Paragraph* InsertParagraph(const WordProcessingMLDocument& document,
                              std::unique_ptr<Paragraph> paragraph) override;
   void PlacedFloating(FloatingKind kind) override;
+  // "w:sectPr" after the blocks: as the body's own last child when
+  // `atBodyEnd`, otherwise in a paragraph of its own.
+  void WriteProperties(WriteContext& context, bool atBodyEnd) const;
   void WriteFootnoteProperties(XmlWriter& out) const;
   void MoveRuleLinesOutOfFrames();
   void FrameFirstParagraph();

@@ -67,7 +67,7 @@ void SaveDocumentParts(WordProcessingMLDocument& document) {
   // comes last. The package's entries and their places stay those of every
   // earlier release.
   OpenPart main(model, model, 0);
-  model.WriteBody(main.context());
+  document.WriteBodyReleasingBlocks(main.context());
   Save(model, model.coreProperties, nullptr);
   Save(model, model.extendedProperties, nullptr);
   Save(model, model.numbering, main.handle());

@@ -26,15 +26,23 @@ void WordProcessingMLDocument::Finish() {
   for (Section& section : body.sections) section.AdjustForLayout(settings.compatibilityMode);
 }
 
-void WordProcessingMLDocument::WriteBody(WriteContext& context) const {
-  XmlWriter& out = context.out;
+void WordProcessingMLDocument::StartBody(XmlWriter& out) const {
   StartPartRoot(out, "w:document");
   // Everything up to the first block goes to the stream alone; the blocks
   // follow as they are written (DocumentWriteContext::BlockWritten).
   out.Start(body.name);
   out.CloseStartTag();
   out.Flush();
+}
+
+void WordProcessingMLDocument::WriteBody(WriteContext& context) const {
+  StartBody(context.out);
   body.WriteSections(context);
+}
+
+void WordProcessingMLDocument::WriteBodyReleasingBlocks(WriteContext& context) {
+  StartBody(context.out);
+  body.WriteSectionsReleasingBlocks(context);
 }
 
 void WordProcessingMLDocument::WriteEnd(WriteContext& context) const {

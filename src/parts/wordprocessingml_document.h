@@ -44,6 +44,10 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   // parts between them: everything up to the end of the body's blocks, then
   // the rest of the body and the end tags, each handed on alone.
   void WriteBody(WriteContext& context) const;
+  // WriteBody for the packager: each block is destroyed once it is written
+  // (Section::WriteReleasingBlocks); the part is then written, and the body
+  // read, this once.
+  void WriteBodyReleasingBlocks(WriteContext& context);
   void WriteEnd(WriteContext& context) const;
   void WriteXml(WriteContext& context) const override {
     WriteBody(context);
@@ -86,6 +90,10 @@ class WordProcessingMLDocument final : public WordProcessingMLPart {
   std::unique_ptr<FileDestination> fileDestination;  // file mode only
   std::string destinationName;                // memory mode only: the host stream name
   std::unique_ptr<MemoryBuffer> memoryBuffer;  // memory mode only
+
+ private:
+  // The root's start and the body's start tag, handed on alone.
+  void StartBody(XmlWriter& out) const;
 };
 
 }  // namespace ooxml

@@ -176,6 +176,10 @@ void WordProcessingMLFootnotes::PrepareNumbering() {
   FootnoteNumbering numbering;
   for (Footnote* footnote : footnoteParagraphs) numbering.Meet(*footnote);
   numbering.FinishGroup();
+  // Without its reference (the run that carried the mark was dropped) a
+  // footnote is numbered like any other.
+  for (const auto& footnote : footnotes)
+    footnote->customMark = footnote->reference && footnote->reference->customMark;
 }
 
 void WordProcessingMLFootnotes::WriteXml(WriteContext& context) const {
