@@ -13,11 +13,12 @@
 
 namespace ooxml {
 
-// One-value elements. A large document holds millions of them, embedded in
+// Value elements: elements written from a few values, with attributes and
+// no child elements. A large document holds millions of them, embedded in
 // every run's and paragraph's properties, so they are not Elements: each
-// holds its value alone, with no vtable and no name field. The concrete class
-// names its element in kName and may hide IsSet and WriteContent; Write asks
-// the concrete class itself.
+// holds its values alone, with no vtable and no name field. The concrete
+// class names its element in kName and gives IsSet and WriteContent (or
+// takes a family's below); Write asks the concrete class itself.
 template <class Derived>
 struct ValueElement {
   // As Element::Write: the element, or nothing and false when it is not set.

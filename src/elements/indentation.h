@@ -5,19 +5,17 @@
 
 namespace ooxml {
 
-struct Indentation final : Element {
-  Indentation() : Element("w:ind") {}
+struct Indentation final : ValueElement<Indentation> {
+  static constexpr const char* kName = "w:ind";
   int32_t left = kUnset;
   int32_t right = kUnset;
   int32_t firstLine = kUnset;
   int32_t hanging = kUnset;
 
-  bool IsSet() const override {
+  bool IsSet() const {
     return left != kUnset || right != kUnset || firstLine != kUnset || hanging != kUnset;
   }
-
- protected:
-  void WriteContent(WriteContext& context) const override;
+  void WriteContent(WriteContext& context) const;
 };
 
 }  // namespace ooxml

@@ -13,9 +13,9 @@ const std::string& OrMain(const std::string& name, const std::string& main) {
 
 void RunFonts::WriteContent(WriteContext& context) const {
   AddAttribute(context.out, "w:ascii", ascii);
-  AddAttribute(context.out, "w:hAnsi", OrMain(*hAnsi, ascii));
-  AddAttribute(context.out, "w:eastAsia", OrMain(*eastAsia, ascii));
-  if (complexScript) AddAttribute(context.out, "w:cs", OrMain(*cs, ascii));
+  AddAttribute(context.out, "w:hAnsi", OrMain(others->hAnsi, ascii));
+  AddAttribute(context.out, "w:eastAsia", OrMain(others->eastAsia, ascii));
+  if (complexScript) AddAttribute(context.out, "w:cs", OrMain(others->cs, ascii));
 }
 
 }  // namespace ooxml

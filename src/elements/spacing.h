@@ -15,20 +15,18 @@ inline constexpr int32_t kLineRuleAtLeast = 3;
 inline constexpr int32_t kLineRuleExact = 4;
 inline constexpr int32_t kLineRuleProportional = 5;
 
-struct Spacing final : Element {
-  Spacing() : Element("w:spacing") {}
+struct Spacing final : ValueElement<Spacing> {
+  static constexpr const char* kName = "w:spacing";
   int32_t before = kUnsetSigned;  // twips
   int32_t after = kUnset;         // twips
   int32_t lineRule = kUnset;      // kLineRules
   int32_t lineHeight = kUnset;    // twips, for the at-least and exact rules
   int32_t lineProportion = kUnset;  // 240ths of a line, for the proportional rule
 
-  bool IsSet() const override {
+  bool IsSet() const {
     return before != kUnsetSigned || after != kUnset || TableName(kLineRules, lineRule);
   }
-
- protected:
-  void WriteContent(WriteContext& context) const override;
+  void WriteContent(WriteContext& context) const;
 };
 
 }  // namespace ooxml

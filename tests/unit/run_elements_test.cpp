@@ -127,9 +127,7 @@ TEST(RunElements, FontsFallBackToTheMainName) {
   for (const Case& c : cases) {
     RunFonts fonts;
     fonts.ascii = c.ascii;
-    fonts.eastAsia = c.eastAsia;
-    fonts.hAnsi = c.hAnsi;
-    fonts.cs = c.cs;
+    fonts.others = {c.eastAsia, c.hAnsi, c.cs};
     fonts.complexScript = c.complexScript;
     EXPECT_EQ(Written(fonts), c.written);
   }
