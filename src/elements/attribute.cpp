@@ -9,11 +9,11 @@
 namespace ooxml {
 namespace {
 
-void SetProp(XmlWriter& out, const char* name, const char* begin, std::size_t length) {
+void SetProp(XmlWriter& out, std::string_view name, const char* begin, std::size_t length) {
   out.Attribute(name, std::string_view(begin, length));
 }
 
-void SetInt(XmlWriter& out, const char* name, int64_t value) {
+void SetInt(XmlWriter& out, std::string_view name, int64_t value) {
   char buffer[24];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   SetProp(out, name, buffer, static_cast<std::size_t>(result.ptr - buffer));
@@ -21,62 +21,62 @@ void SetInt(XmlWriter& out, const char* name, int64_t value) {
 
 }  // namespace
 
-void AddAttribute(XmlWriter& out, const char* name, const char* value) {
+void AddAttribute(XmlWriter& out, std::string_view name, const char* value) {
   if (!value || !*value) return;
   SetProp(out, name, value, std::strlen(value));
 }
 
-void AddAttribute(XmlWriter& out, const char* name, const std::string& value) {
+void AddAttribute(XmlWriter& out, std::string_view name, const std::string& value) {
   if (!value.empty()) AddAttribute(out, name, value.c_str());
 }
 
-void AddAttribute(XmlWriter& out, const char* name, std::string_view value) {
+void AddAttribute(XmlWriter& out, std::string_view name, std::string_view value) {
   if (!value.empty()) SetProp(out, name, value.data(), value.size());
 }
 
-void AddAttribute(XmlWriter& out, const char* name, int32_t value, int32_t unset) {
+void AddAttribute(XmlWriter& out, std::string_view name, int32_t value, int32_t unset) {
   if (value != unset) SetInt(out, name, value);
 }
 
-void AddAttribute(XmlWriter& out, const char* name, Always value) { SetInt(out, name, value.value); }
+void AddAttribute(XmlWriter& out, std::string_view name, Always value) { SetInt(out, name, value.value); }
 
-void AddAttribute(XmlWriter& out, const char* name, AlwaysText value) {
+void AddAttribute(XmlWriter& out, std::string_view name, AlwaysText value) {
   SetProp(out, name, value.value.data(), value.value.size());
 }
 
-void AddAttribute(XmlWriter& out, const char* name, NonNegative value) {
+void AddAttribute(XmlWriter& out, std::string_view name, NonNegative value) {
   if (value.value != value.unset) SetInt(out, name, value.value < 0 ? 0 : value.value);
 }
 
-void AddAttribute(XmlWriter& out, const char* name, OnOff value) {
+void AddAttribute(XmlWriter& out, std::string_view name, OnOff value) {
   if (value.value != kUnset) AddAttribute(out, name, value.value == 0 ? "false" : "true");
 }
 
-void AddAttribute(XmlWriter& out, const char* name, HexColor value) {
+void AddAttribute(XmlWriter& out, std::string_view name, HexColor value) {
   if (value.value == kUnsetColor) return;
   const std::string text = FormatHexColor(value.value);
   SetProp(out, name, text.data(), text.size());
 }
 
-void AddAttribute(XmlWriter& out, const char* name, HexByte value) {
+void AddAttribute(XmlWriter& out, std::string_view name, HexByte value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   const char buffer[2] = {kDigits[value.value >> 4], kDigits[value.value & 0xF]};
   SetProp(out, name, buffer, 2);
 }
 
-void AddAttribute(XmlWriter& out, const char* name, ShortNumber value) {
+void AddAttribute(XmlWriter& out, std::string_view name, ShortNumber value) {
   std::string text = FormatShortNumber(value.value);
   SetProp(out, name, text.data(), text.size());
 }
 
-void AddAttribute(XmlWriter& out, const char* name, HashColor value) {
+void AddAttribute(XmlWriter& out, std::string_view name, HashColor value) {
   if (value.value == kUnsetColor) return;
   std::string text = "#";
   text += FormatHexColor(value.value);
   SetProp(out, name, text.data(), text.size());
 }
 
-void AddAttribute(XmlWriter& out, const char* name, Points value) {
+void AddAttribute(XmlWriter& out, std::string_view name, Points value) {
   if (value.value == kUnsetLength) return;
   const std::string text = FormatPoints(value.value);
   SetProp(out, name, text.data(), text.size());

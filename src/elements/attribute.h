@@ -26,20 +26,20 @@ struct AlwaysText { std::string_view value; };  // written even when empty (requ
 struct NonNegative { int32_t value; int32_t unset = kUnset; };
 
 // Null or empty text: not set.
-void AddAttribute(XmlWriter& out, const char* name, const char* value);
-void AddAttribute(XmlWriter& out, const char* name, const std::string& value);
-void AddAttribute(XmlWriter& out, const char* name, std::string_view value);
+void AddAttribute(XmlWriter& out, std::string_view name, const char* value);
+void AddAttribute(XmlWriter& out, std::string_view name, const std::string& value);
+void AddAttribute(XmlWriter& out, std::string_view name, std::string_view value);
 // Decimal; not set when equal to `unset`.
-void AddAttribute(XmlWriter& out, const char* name, int32_t value, int32_t unset = kUnset);
-void AddAttribute(XmlWriter& out, const char* name, Always value);
-void AddAttribute(XmlWriter& out, const char* name, AlwaysText value);
-void AddAttribute(XmlWriter& out, const char* name, NonNegative value);
-void AddAttribute(XmlWriter& out, const char* name, OnOff value);
-void AddAttribute(XmlWriter& out, const char* name, HexColor value);
-void AddAttribute(XmlWriter& out, const char* name, HexByte value);
-void AddAttribute(XmlWriter& out, const char* name, ShortNumber value);
-void AddAttribute(XmlWriter& out, const char* name, HashColor value);
-void AddAttribute(XmlWriter& out, const char* name, Points value);
+void AddAttribute(XmlWriter& out, std::string_view name, int32_t value, int32_t unset = kUnset);
+void AddAttribute(XmlWriter& out, std::string_view name, Always value);
+void AddAttribute(XmlWriter& out, std::string_view name, AlwaysText value);
+void AddAttribute(XmlWriter& out, std::string_view name, NonNegative value);
+void AddAttribute(XmlWriter& out, std::string_view name, OnOff value);
+void AddAttribute(XmlWriter& out, std::string_view name, HexColor value);
+void AddAttribute(XmlWriter& out, std::string_view name, HexByte value);
+void AddAttribute(XmlWriter& out, std::string_view name, ShortNumber value);
+void AddAttribute(XmlWriter& out, std::string_view name, HashColor value);
+void AddAttribute(XmlWriter& out, std::string_view name, Points value);
 
 // An empty element with one attribute ("<w:tblLayout w:type="fixed"/>");
 // the element is written even when the attribute is not set.

@@ -78,7 +78,7 @@ void AppendRaw(XmlBuffer& out, std::string_view text) { out.Commit(Put(out.Reser
 
 void XmlWriter::Declaration() { AppendRaw(buffer_, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"); }
 
-void XmlWriter::Start(const char* name) {
+void XmlWriter::Start(std::string_view name) {
   CloseStartTag();
   const std::string_view& open = open_.emplace_back(name);
   char* cursor = buffer_.Reserve(open.size() + 1);
@@ -87,12 +87,11 @@ void XmlWriter::Start(const char* name) {
   tagOpen_ = true;
 }
 
-void XmlWriter::Attribute(const char* name, std::string_view value) {
+void XmlWriter::Attribute(std::string_view name, std::string_view value) {
   if (!tagOpen_) throw std::logic_error("an attribute after the element's content");
-  const std::size_t length = std::strlen(name);
-  char* cursor = buffer_.Reserve(length + 3);
+  char* cursor = buffer_.Reserve(name.size() + 3);
   *cursor++ = ' ';
-  cursor = Put(cursor, {name, length});
+  cursor = Put(cursor, name);
   *cursor++ = '=';
   *cursor++ = '"';
   buffer_.Commit(cursor);

@@ -69,10 +69,12 @@ class XmlWriter {
   // "<?xml version="1.0" encoding="UTF-8"?>" and a line feed.
   void Declaration();
   // Opens an element; `name` (its qualified name, "w:p") must outlive it.
-  void Start(const char* name);
+  // Names are string views so that a literal's length is known where it is
+  // written, not counted at each call.
+  void Start(std::string_view name);
   // Adds an attribute to the element just opened, before any of its content;
   // anything else is a fault of the caller and throws std::logic_error.
-  void Attribute(const char* name, std::string_view value);
+  void Attribute(std::string_view name, std::string_view value);
   // Character data; empty text writes nothing and leaves the element empty.
   void Text(std::string_view text);
   // Closes the innermost open element.
