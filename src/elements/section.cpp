@@ -23,6 +23,18 @@ bool HoldsPageLine(const TextRun& run) {
   });
 }
 
+// Writes a section's blocks, or the paragraph a section break needs before
+// it in an empty section; `written(i)` follows block i.
+template <class Blocks, class Written>
+void WriteBlocks(Blocks& blocks, WriteContext& context, Written written) {
+  if (blocks.empty()) WriteEmpty(context.out, "w:p");
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    blocks[i]->Write(context);
+    context.BlockWritten();
+    written(i);
+  }
+}
+
 }  // namespace
 
 constexpr AnchorPolicy kSectionAnchors{.sharesAnchorParagraph = true, .spaceBeforeHonoured = true,
@@ -88,24 +100,15 @@ void Section::FrameFirstParagraph() {
 }
 
 bool Section::Write(WriteContext& context, bool atBodyEnd) const {
-  XmlWriter& out = context.out;
-  // A section break needs a paragraph before it, even in an empty section.
-  if (children.empty()) WriteEmpty(out, "w:p");
-  for (const auto& child : children) {
-    child->Write(context);
-    context.BlockWritten();
-  }
+  WriteBlocks(children, context, [](size_t) {});
   WriteProperties(context, atBodyEnd);
   return true;
 }
 
 void Section::WriteReleasingBlocks(WriteContext& context, bool atBodyEnd) {
-  if (children.empty()) WriteEmpty(context.out, "w:p");
-  for (size_t i = 0; i < children.size(); ++i) {
-    children[i]->Write(context);
-    context.BlockWritten();
+  WriteBlocks(children, context, [&](size_t i) {
     if (i + 1 < children.size()) children[i].reset();
-  }
+  });
   WriteProperties(context, atBodyEnd);
 }
 
